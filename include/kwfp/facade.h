@@ -1,0 +1,207 @@
+#pragma once
+
+#include <cstdint>
+#include <list>
+#include <string>
+#include <vector>
+
+#include "kwfp/export.h"
+#include "kwfp/markup.h"
+#include "kwfp/records.h"
+
+namespace kwfp {
+class CKwFp;
+}
+
+/// One invoice on its way to and from the tax-control disk.
+///
+/// An operation that returns a code gives 0 on success. On failure it gives 0x01000000 plus the error number, and
+/// keeps that code and a message for GetErrCode and GetErrMsg. Texts are GBK bytes, and a null text is an empty one.
+/// An `out` text is appended to, and left as it was on failure.
+///
+/// A facade without an invoice answers with all bits set for a code, empty texts and 0; its setters do nothing.
+/// Copies of a facade share one invoice, which one thread may use at a time.
+class KWFP_API CKwFpDl {
+ public:
+  /// A facade without an invoice.
+  CKwFpDl();
+  /// As init(), without the result.
+  CKwFpDl(const char* typeCode);
+  CKwFpDl(const CKwFpDl& other);
+  CKwFpDl& operator=(const CKwFpDl& other);
+  virtual ~CKwFpDl();
+
+  /// Lets go of the invoice held and makes a new one of type "004", "005", "006", "007", "009", "025" or "026".
+  /// Any other code leaves the facade empty and returns all bits set.
+  std::uint64_t init(const char* typeCode);
+  /// Readies the object for its next invoice: drops the lines, the record length and the serial number.
+  /// Every other field keeps its value.
+  void DisPose();
+
+  /// The last failure since the invoice was made. A later success does not clear it.
+  [[nodiscard]] std::uint64_t GetErrCode() const;
+  [[nodiscard]] const std::string& GetErrMsg() const;
+
+  /// @name The taxpayer and the disk
+  ///@{
+  /// The issuing taxpayer's name.
+  void setNsrmc(const std::string& name);
+  /// The tax office's 12-character code and its name.
+  void setSwjg(const std::string& code, const std::string& name);
+  /// The disk's number.
+  void setSkph(const std::string& number);
+  /// The invoicing machine's number.
+  void setKpjh(const std::string& number);
+  /// The disk's tax-item record, which holds the rates that it authorises (at most 40 are kept).
+  void setSzSm(const char* record);
+  /// The widths of the invoice code and number in the records of 004, 007 and 026.
+  void setFpdmhmLen(int codeLength, int numberLength);
+  /// Sets the collection mode and returns it: "08" allows small-scale rates only, "05" forbids mixing them with others.
+  std::string& GetBlxx(const std::string& mode);
+  /// A control text: 0 used-car issuer type, 1 motor-vehicle qualification, 2 rare-earth qualification,
+  /// 3 reduced-levy code. Any other index changes nothing.
+  void SetLxkzxx(std::string value, int index);
+  /// Whether the former rates 17%, 16%, 11% and 10% may be used.
+  void SetHdsl(bool allowed);
+  /// Whether 1% counts as a small-scale rate.
+  void Setwyqh(bool allowed);
+  /// Whether goods codes that are summary items are accepted.
+  void Setdxqy(bool allowed);
+  /// Replaces the refined-oil goods codes by `count` built-in ones, each named by two hexadecimal digits, 01 to 15.
+  void SetSpbmxx(int count, const char* indexes);
+  /// Leaves no goods code that counts as refined oil.
+  void ClearSpbmxx();
+  /// The roll whose line limits Check applies: 6 for the 57 roll, 7 for the 76 roll.
+  void SetFppy(int form);
+  /// Makes parseSkpFp choose a roll invoice's print layout, and refuse names that do not fit the roll.
+  void SetIsFpdy();
+  /// The platform type and model of an electronic invoice. Type "01" makes getSkpFp draw an extraction code.
+  void SetPTXX(std::string type, std::string model);
+  ///@}
+
+  /// @name Issuing
+  ///@{
+  /// Reads the input invoice. The cursor of `doc` must be inside the invoice element.
+  std::uint64_t parseXml(CMarkup* doc);
+  /// Checks the invoice against the rules of its type and completes it. `date` is today, as YYYYMMDD.
+  std::uint64_t Check(std::string date);
+  /// The invoice code and number.
+  void setFpdmhm(const char* code, const char* number);
+  /// The invoicing date (YYYYMMDD) and time (hhmmss). The date also sets the month that the invoice belongs to.
+  void setKprq(const std::string& date, const std::string& time);
+  /// The 16-character signature parameter.
+  void setQmcs(const std::string& parameter);
+  /// The invoicing kind: "0" blue, "1" red, "2" voided blank, "3" voided blue, "4" voided red.
+  void setsKplx(const char* kind);
+  /// The size of a buffer that holds the invoice's record with header, tax-control code and signature.
+  int getKplen();
+  /// The record for the disk's driver.
+  std::uint64_t getSkpFp(std::string& out);
+  /// Lengthens one text of the invoice by two blanks, for another try after the disk's error 9.
+  void fixSkpErr9();
+  /// Reads the disk's answer. Further records may follow it in the same text.
+  std::uint64_t parseSkpFp(const char* record);
+  /// The number of characters that the last record read took up.
+  [[nodiscard]] unsigned long getSkpFpLen() const;
+  /// The tax-control code.
+  void setSkm(const std::string& code);
+  /// The signature.
+  void setFpQm(const char* signature);
+  ///@}
+
+  /// @name Results
+  ///@{
+  /// The serial number that getXml writes as `xh`. VAT and roll invoices need it anew after each DisPose.
+  void SetXmlFpXh(int number);
+  /// The result XML: one element `group`.
+  std::uint64_t getXml(std::string& out);
+  /// The text to be signed.
+  std::uint64_t getSignStr(std::string& out);
+  /// The print layout. Returns 1 for a voided invoice and 2 for an unknown roll, which store no error. VAT invoices
+  /// also append their form kind ("00" or "02") and set the width codes of the printed total tax and total amount.
+  std::uint64_t getPrintXml(std::string& out, std::string& kind, int& seWidthCode, int& jeWidthCode);
+  /// The print layout of a VAT invoice's goods list and its number of pages. Returns 1 for a voided invoice.
+  std::uint64_t getPrintQdXml(std::string& out, std::uint64_t* pages);
+  /// The text of the QR code. A roll invoice has none.
+  std::uint64_t getEwmData(std::string& out);
+  /// Replaces `image` by the QR image of a VAT invoice and returns it. The other types leave both arguments alone.
+  std::string& Generate_DZFP_EWM(std::string& image, int& length);
+  ///@}
+
+  /// @name Single fields. A reference stays valid while the invoice lives.
+  ///@{
+  [[nodiscard]] const std::string& GetFplxDm() const;  ///< type code
+  std::string& getFpdm();                              ///< invoice code
+  std::string& getFphm();                              ///< invoice number
+  [[nodiscard]] const std::string& getKprq() const;    ///< invoicing date
+  [[nodiscard]] int getKplx() const;                   ///< invoicing kind; -3 while unknown
+  std::string& getsKplx();                             ///< invoicing kind as the client gave it
+  std::string& getHjje();                              ///< total amount without tax
+  std::string& getNsrsbh();                            ///< the issuer's taxpayer id
+  std::string& getSkpbh();                             ///< disk number
+  std::string& getsKm();                               ///< tax-control code
+  std::string& getJym();                               ///< check code
+  std::string& getQmz();                               ///< signature
+  [[nodiscard]] std::string GetTQM() const;            ///< extraction code of an electronic invoice
+  [[nodiscard]] std::string GetTspz() const;           ///< special kind of a VAT invoice
+  [[nodiscard]] int GetSCBZ() const;                   ///< upload flag of the last record; 0 for 005 and 006
+  [[nodiscard]] bool isCpy() const;                    ///< whether it is a refined-oil invoice
+  /// Replaces `quantities` by the litres of refined oil per goods code.
+  void GetSykc(std::vector<KcBmSl>& quantities) const;
+  ///@}
+
+  /// @name Red invoices
+  ///@{
+  /// Checks the original invoice's code and number and copies them, zero-terminated, into buffers large enough.
+  std::uint64_t getYfpdmhm(char* code, char* number);
+  /// Checks the amount against what the original invoice's record has left, and that at most `days` have passed.
+  std::uint64_t checkHzfpxx(const char* originalRecord, int days);
+  /// Puts the reference to the original invoice, or to the red-letter notice, in front of the remark.
+  std::uint64_t setHzfpBz();
+  /// The business information (`ywxx`) that describes the original invoice.
+  std::string GetYfpxxywxx();
+  ///@}
+
+  /// @name Voiding
+  ///@{
+  /// The void date (YYYYMMDD) and the person who voids.
+  void setZfxx(const std::string& date, const std::string& person);
+  /// Says that the disk runs the newer system, which knows the time of its last report and takes a void method.
+  void SetNewCos();
+  /// The date and time (YYYYMMDDhhmmss) of that last report.
+  void setNewCosZfxx(const std::string& reported);
+  /// The void method, a decimal number.
+  void SetZffs(const std::string& method);
+  /// Checks that the invoice may be voided for `amount`. Invoices from before `reportDate` have been reported.
+  std::uint64_t checkZffp(const std::string& amount, const std::string& reportDate);
+  /// The void record for the disk's driver.
+  std::uint64_t getSkpZffp(std::string& out);
+  ///@}
+
+  /// @name Motor vehicles
+  ///@{
+  /// The request (`ywxx`) to have the vehicles of a 004 or 005 invoice confirmed. Empty when none is needed.
+  std::string GetJDCCheckywxx();
+  /// 004: `first` is the answer to that request, and a refused vehicle gives all bits set with its error stored.
+  /// 005: the import certificate number and the engine number, each taken where the invoice has none.
+  /// Any other type returns all bits set.
+  std::uint64_t SetJDCxx(std::string first, std::string second);
+  /// Fills a red 005 invoice from its original's business information. Any other type returns all bits set.
+  std::uint64_t SetJDCHzFpxx(std::string xml);
+  ///@}
+
+  /// @name Stored invoices and statistics
+  ///@{
+  /// Reads an issued VAT or roll invoice from the element `fpsj` at the cursor's level.
+  std::uint64_t parseFpsjXml(CMarkup* doc);
+  /// Makes getSkpFp write such an invoice back to the disk, with header, code and signature. Cannot be undone.
+  void SetFpsjxrFlag();
+  /// Adds one record of the disk to the tax-rate statistics, which grow for as long as the invoice lives.
+  std::uint64_t parseSkpFpTjxx(const char* record);
+  /// Replaces `*rows` by the statistics.
+  void GetSltj(std::list<ST_SLTJ>* rows) const;
+  ///@}
+
+ private:
+  kwfp::CKwFp* m_invoice = nullptr;
+};
