@@ -1,0 +1,113 @@
+#include "xml/tree.h"
+
+#include <limits>
+
+#include "xml/syntax.h"
+
+namespace kwfp::xml {
+
+std::string_view Tree::content(Id id) const {
+  const Element& element = m_elements[id];
+  return element.firstChild != kNone || view(element.endTag).empty() ? std::string_view() : view(element.text);
+}
+
+std::optional<std::string_view> Tree::attribute(Id id, std::string_view name) const {
+  std::string_view rest = view(m_elements[id].startTag).substr(1 + m_elements[id].nameSize);
+  while (const std::optional<Attribute> attribute = takeAttribute(rest)) {
+    if (attribute->name == name) return attribute->value;
+  }
+  return std::nullopt;
+}
+
+Tree::Id Tree::insert(Id parent, Id previous, std::string_view tag, std::string_view text) {
+  // The arguments may point into the store, so they are used up before it grows.
+  std::string escaped;
+  appendEscaped(escaped, text);
+  const std::string startTag = concat({"<", tag, escaped.empty() ? "/>" : ">"});
+  const std::string endTag = escaped.empty() ? "" : concat({"</", tag, ">"});
+  if (!hasRoomFor(startTag.size() + escaped.size() + endTag.size() + 2 * view(m_elements[parent].startTag).size())) {
+    return kNone;
+  }
+  openEmptyForm(parent);
+  const Element element{.startTag = store(startTag),
+                        .text = store(escaped),
+                        .endTag = store(endTag),
+                        .tail = store(kLineEnd),
+                        .nameSize = static_cast<std::uint32_t>(tag.size()),
+                        .parent = parent};
+  return link(element, previous != kNone ? previous : m_elements[parent].lastChild);
+}
+
+bool Tree::setAttribute(Id id, std::string_view name, std::string_view value) {
+  const std::string_view tag = view(m_elements[id].startTag);
+  std::string_view rest = tag.substr(1 + m_elements[id].nameSize);
+  std::string_view before;
+  std::optional<Attribute> attribute;
+  do {
+    before = tag.substr(0, tag.size() - rest.size());
+    attribute = takeAttribute(rest);
+  } while (attribute && attribute->name != name);
+
+  std::string changed(before);
+  appendAttribute(changed, name, value);
+  changed += rest;
+  if (!hasRoomFor(changed.size())) return false;
+  m_elements[id].startTag = store(changed);
+  return true;
+}
+
+const std::string& Tree::text() const {
+  if (!m_edited) return m_store;
+  if (m_text.empty()) assembleText();
+  return m_text;
+}
+
+bool Tree::hasRoomFor(std::size_t size) const {
+  constexpr std::uint64_t kCapacity = std::numeric_limits<std::uint32_t>::max() - 16;  // less the line ends of an edit
+  return static_cast<std::uint64_t>(m_store.size()) + size <= kCapacity;
+}
+
+Tree::Span Tree::store(std::string_view piece) {
+  const auto begin = static_cast<std::uint32_t>(m_store.size());
+  m_store += piece;
+  m_edited = true;
+  m_text.clear();
+  return {begin, static_cast<std::uint32_t>(m_store.size())};
+}
+
+Tree::Id Tree::link(const Element& element, Id previous) {
+  const auto id = static_cast<Id>(m_elements.size());
+  m_elements.push_back(element);
+  Element& parent = m_elements[element.parent];
+  Id& slot = previous != kNone ? m_elements[previous].next : parent.firstChild;
+  m_elements[id].next = slot;
+  slot = id;
+  if (parent.lastChild == previous) parent.lastChild = id;
+  return id;
+}
+
+// "<a/>" becomes "<a>" and "</a>" on lines of their own.
+void Tree::openEmptyForm(Id id) {
+  const std::string_view tag = view(m_elements[id].startTag);
+  if (!tag.ends_with("/>")) return;
+  const std::string startTag = concat({tag.substr(0, tag.size() - 2), ">"});
+  const std::string endTag = concat({"</", name(id), ">"});
+  m_elements[id].startTag = store(startTag);
+  m_elements[id].text = store(kLineEnd);
+  m_elements[id].endTag = store(endTag);
+}
+
+void Tree::assembleText() const {
+  Id id = kDocument;
+  do {
+    m_text.append(view(m_elements[id].startTag)).append(view(m_elements[id].text));
+    Id following = firstChild(id);
+    for (; following == kNone && id != kDocument; id = parent(id)) {
+      m_text.append(view(m_elements[id].endTag)).append(view(m_elements[id].tail));
+      following = next(id);
+    }
+    id = following;
+  } while (id != kNone);
+}
+
+}  // namespace kwfp::xml
