@@ -1,0 +1,58 @@
+#include "core/goods/fuel.h"
+
+#include <algorithm>
+
+#include "common/big_decimal.h"
+#include "common/text.h"
+
+namespace kwfp {
+namespace {
+
+// The ninth and the eleventh digit of a goods code name the fuel.
+struct Density {
+  std::string_view ninth;
+  std::string_view eleventh;  // empty for any
+  std::string_view litresPerTon;
+};
+
+constexpr Density kDensities[] = {
+    {"1", "", "1388"}, {"2", "1", "1246"}, {"2", "2", "1176"}, {"3", "", "1176"},
+    {"4", "", "1015"}, {"5", "", "1385"},  {"6", "", "1282"},  {"7", "", "1126"},
+};
+
+std::string_view litresPerTon(std::string_view spbm) {
+  for (const Density& density : kDensities) {
+    if (piece(spbm, 8, 1) == density.ninth && piece(spbm, 10).starts_with(density.eleventh))
+      return density.litresPerTon;
+  }
+  return "0";
+}
+
+}  // namespace
+
+void addFuelQuantity(std::span<const KcBmSl> source, std::vector<KcBmSl>& target, FuelOperation operation,
+                     bool fiveDecimals) {
+  for (const KcBmSl& entry : source) {
+    const auto known = std::ranges::find(target, entry.bm, &KcBmSl::bm);
+    KcBmSl& sum = known != target.end() ? *known : target.emplace_back(KcBmSl{entry.bm, ""});
+    const BigDecimal held(sum.sl);
+    BigDecimal quantity(entry.sl);
+    if (operation == FuelOperation::Subtract) {
+      quantity = held.subtract(quantity);
+    } else if (!sum.sl.empty()) {
+      quantity = quantity.add(held);
+    }
+    sum.sl = quantity.toString(fiveDecimals ? 5 : BigDecimal::kScale);
+  }
+}
+
+std::string convertFuelToLitres(std::string_view spbm, std::string_view tons) {
+  return BigDecimal(tons).multiplyBigDecimal(BigDecimal(litresPerTon(spbm))).toString(BigDecimal::kScale);
+}
+
+void addLineLitres(const GoodsLine& line, std::vector<KcBmSl>& target) {
+  const KcBmSl litres{line.spbm, line.dw == kTon ? convertFuelToLitres(line.spbm, line.spsl) : line.spsl};
+  addFuelQuantity({&litres, 1}, target);
+}
+
+}  // namespace kwfp
