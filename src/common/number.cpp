@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <limits>
 
 #include "common/text.h"
@@ -63,7 +64,7 @@ std::string fixedText(double value, int decimals) { return printed(value, std::c
 
 std::string generalText(double value, int digits) { return printed(value, std::chars_format::general, digits); }
 
-double roundedToFen(double yuan) { return toDouble(fixedText(yuan, 2)); }
+double roundedToFen(double yuan) { return std::isfinite(yuan) ? toDouble(fixedText(yuan, 2)) : yuan; }
 
 std::string percentText(double rate) { return generalText(rate * 100) + '%'; }
 

@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cstdint>
 #include <list>
+#include <map>
 #include <set>
 #include <string>
 #include <string_view>
@@ -118,21 +119,22 @@ class CKwFp {
   std::string m_zfr;     // who voided it
 
   // What the disk gave it.
-  std::string m_skpbh;           // disk number
-  std::string m_kpjh;            // invoicing machine number
-  std::string m_skm;             // tax-control code
-  std::string m_jym;             // check code
-  std::string m_qmcs;            // signature parameter, which begins with the signature's length
-  std::string m_qmz;             // signature
-  int m_qmzLen = -1;             // that length
-  std::string m_fpzt;            // state, and
-  std::string m_scbz;            // upload flag, of an invoice that the client has stored
-  std::string m_skpRecordVer;    // of the last record read: format version,
-  std::uint8_t m_skpZt = 0;      // state byte,
-  int m_skpKplx = kBlue;         // the kind in it,
-  int m_skpScbz = 0;             // the upload flag in it,
-  std::uint32_t m_skpFpLen = 0;  // and length
-  std::list<ST_SLTJ> m_sltj;     // tax-rate statistics
+  std::string m_skpbh;                         // disk number
+  std::string m_kpjh;                          // invoicing machine number
+  std::string m_skm;                           // tax-control code
+  std::string m_jym;                           // check code
+  std::string m_qmcs;                          // signature parameter, which begins with the signature's length
+  std::string m_qmz;                           // signature
+  int m_qmzLen = -1;                           // that length
+  std::string m_fpzt;                          // state, and
+  std::string m_scbz;                          // upload flag, of an invoice that the client has stored
+  std::string m_skpRecordVer;                  // of the last record read: format version,
+  std::uint8_t m_skpZt = 0;                    // state byte,
+  int m_skpKplx = kBlue;                       // the kind in it,
+  int m_skpScbz = 0;                           // the upload flag in it,
+  std::uint32_t m_skpFpLen = 0;                // and length
+  std::list<ST_SLTJ> m_sltj;                   // tax-rate statistics
+  std::map<std::string, ST_SLTJ*> m_sltjRows;  // and their index
 
   // What the client has set.
   int m_fpdmLen = -1;                   // width of the invoice code in records

@@ -55,6 +55,7 @@ struct AmountFormat {
   Minus minus = Minus::Never;
   std::size_t digits = kAmountWidth;
   std::size_t decimals = 2;
+  bool mustBeExact = false;  // otherwise further decimals are cut
 };
 
 // A count followed by that many lines.

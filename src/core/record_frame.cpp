@@ -18,8 +18,8 @@ std::string paddedTaxOffice(const std::string& code) {
 
 // The result XML shortens the code of an ordinary invoice, and the disk may want it either way.
 std::string codeOfWidth(const CKwFp& fp, std::string_view code, std::size_t width) {
-  if (width == 12) return padFpdm12(fp.m_fplxdm, code);
-  return width == 10 ? trimFpdm10(fp.m_fplxdm, code) : std::string(code);
+  if (width == 12) return padFpdm12(fp.GetFplxDm(), code);
+  return width == 10 ? trimFpdm10(fp.GetFplxDm(), code) : std::string(code);
 }
 
 void walkTotals(Record& record, const Frame& frame) {

@@ -89,8 +89,12 @@ void RecordReader::signatureParameter() {
 bool RecordReader::fromDisk(std::string* member, std::size_t width) { return store(member, m_cursor.take(width)); }
 
 std::size_t RecordReader::countField(const Block& block, int& count, std::size_t /*held*/) {
+  // A damaged count must not run on through the records that follow. The slack lets a short record whose header
+  // understates its length still be read to its end.
+  constexpr std::uint64_t kSlack = 4096;
   const std::uint64_t declared = m_cursor.takeNumber(block.countDigits);
-  if (!m_cursor.has(declared * block.fewestFields * 2)) m_cursor.fail();
+  const std::uint64_t fewestBytes = declared * block.fewestFields;
+  if (fewestBytes > m_fp.m_skpFpLen + kSlack || !m_cursor.has(2 * fewestBytes)) m_cursor.fail();
   if (stores(&count)) count = static_cast<int>(declared);
   if (declared > block.mostLines) m_cursor.fail();
   return ok() ? static_cast<std::size_t>(declared) : 0;

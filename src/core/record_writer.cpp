@@ -72,11 +72,22 @@ bool RecordWriter::text(std::string_view tag, Value value) {
   return false;
 }
 
+// A reader gives all amounts the sign of the invoice's kind, so a record cannot hold amounts of both signs.
+// What the disk has already issued is written back as it is.
+bool RecordWriter::canKeepSign(std::string_view amount, Minus minus) {
+  if (isZeroText(amount) || writesBack()) return true;
+  const bool negative = hasMinus(amount);
+  if (negative && m_options.refusesLostSigns && (minus == Minus::Never || !m_fp.hasRedAmounts())) return false;
+  if (minus == Minus::Never || m_options.acceptsMixedSigns) return true;
+  if (!m_negative) m_negative = negative;
+  return m_negative == negative;
+}
+
 std::string RecordWriter::checkedAmount(std::string_view tag, std::string_view amount, AmountFormat format) {
-  const bool signIsKept = m_fp.hasRedAmounts() && format.minus != Minus::Never;
-  const bool signIsLost = hasMinus(amount) && !isZeroText(amount) && !signIsKept;
   std::string hex = amountToHex(amount, format.decimals, format.digits);
-  if (!isDecimalText(amount) || hex.size() > format.digits || (signIsLost && m_options.refusesLostSigns)) refuse(tag);
+  const bool fits = hex.size() <= format.digits &&
+                    (!format.mustBeExact || isZeroText(piece(splitDecimal(amount).fraction, format.decimals)));
+  if (!isDecimalText(amount) || !fits || !canKeepSign(amount, format.minus)) refuse(tag);
   return hex;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "core/invoice.h"
 #include "core/record.h"
 
@@ -14,6 +16,8 @@ class RecordWriter final : public Record {
     const std::string* writeBackCode = nullptr;
     // For a type whose totals may be negative only on a red invoice, since nothing else would keep their sign.
     bool refusesLostSigns = false;
+    // For a type on whose red invoices a part of the total may be given without its minus.
+    bool acceptsMixedSigns = false;
   };
 
   RecordWriter(const CKwFp& fp, Options options);
@@ -44,6 +48,7 @@ class RecordWriter final : public Record {
   std::size_t countField(const Block& block, int& count, std::size_t held) override;
 
   void writeHeader();
+  bool canKeepSign(std::string_view amount, Minus minus);
   std::string checkedAmount(std::string_view tag, std::string_view amount, AmountFormat format);
 
   const CKwFp& m_fp;
@@ -52,6 +57,7 @@ class RecordWriter final : public Record {
   std::string m_text;
   std::uint64_t m_unwritten = 0;  // the room that refused fields would have taken
   std::size_t m_fromDisk = 0;
+  std::optional<bool> m_negative;  // the sign of the first amount that has one
 };
 
 }  // namespace kwfp

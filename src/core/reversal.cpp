@@ -20,8 +20,13 @@ const std::string& recordedAmount(const CKwFp& fp) {
   return fp.m_fplxdm == type::kMotorVehicle ? fp.m_jshj : fp.m_hjje;
 }
 
-Fen signedFen(std::string_view amount) {
-  amount = trimmed(amount);
+// Of the number that the text begins with.
+Fen signedFen(std::string_view text) {
+  constexpr std::string_view kDigits = "0123456789";
+  text = trimmedLeft(text);
+  std::size_t end = text.find_first_not_of(kDigits, hasMinus(text) || text.starts_with('+') ? 1 : 0);
+  if (piece(text, end).starts_with('.')) end = text.find_first_not_of(kDigits, end + 1);
+  const std::string_view amount = text.substr(0, end);
   return hasMinus(amount) ? -amountToInt64(amount, 2) : amountToInt64(amount, 2);
 }
 
@@ -111,7 +116,7 @@ std::string CKwFp::GetYfpxxywxx() {
 }
 
 std::string CKwFp::originalNote() const {
-  return concat({"对应正数发票代码:", trimFpdm10(m_fplxdm, m_yfpdm), "号码:", m_yfphm});
+  return concat({"对应正数发票代码:", trimFpdm10(GetFplxDm(), m_yfpdm), "号码:", m_yfphm});
 }
 
 std::string CKwFp::noticeNote() const { return "红字发票信息表编号:" + m_tzdbh; }

@@ -1,8 +1,7 @@
 #include "core/statistics.h"
 
-#include <algorithm>
-
 #include "common/number.h"
+#include "common/text.h"
 
 namespace kwfp {
 namespace {
@@ -20,15 +19,16 @@ constexpr Sums kSums[] = {
     {kVoidRed, &ST_SLTJ::je4, &ST_SLTJ::se4},
 };
 
-ST_SLTJ& rowOf(std::list<ST_SLTJ>& rows, const std::string& rate, std::string_view hsslbs) {
-  const auto row = std::ranges::find_if(rows, [&](const ST_SLTJ& r) { return r.sl == rate && r.hsslbs == hsslbs; });
-  return row != rows.end() ? *row : rows.emplace_back(ST_SLTJ{std::string(hsslbs), rate});
+ST_SLTJ& rowOf(CKwFp& fp, const std::string& rate, std::string_view hsslbs) {
+  ST_SLTJ*& row = fp.m_sltjRows[concat({rate, hsslbs})];
+  if (row == nullptr) row = &fp.m_sltj.emplace_back(ST_SLTJ{std::string(hsslbs), rate});
+  return *row;
 }
 
 }  // namespace
 
 void addToStatistics(CKwFp& fp, const QtxmItem& item, std::string_view hsslbs) {
-  ST_SLTJ& row = rowOf(fp.m_sltj, percentText(toDouble(item.sl)), hsslbs);
+  ST_SLTJ& row = rowOf(fp, percentText(toDouble(item.sl)), hsslbs);
   for (const Sums& sums : kSums) {
     if (sums.kind != fp.m_skpKplx) continue;
     row.*sums.amount += toDouble(item.je);

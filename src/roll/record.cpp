@@ -6,7 +6,6 @@
 #include "common/number.h"
 #include "common/text.h"
 #include "core/fields.h"
-#include "core/goods/fuel.h"
 #include "core/record_reader.h"
 #include "core/record_writer.h"
 #include "core/statistics.h"
@@ -89,19 +88,15 @@ void walkTexts(Record& record, CKwJsPtfp& fp) {
   if (record.since("9916")) walkReservedFields(record);
 }
 
+// The record does not say whether a line was given with tax, so a reader guesses it from the two prices.
 void walkLines(Record& record, CKwJsPtfp& fp, std::vector<GoodsLine>& lines) {
-  const bool hasGoodsCodes = record.since("9914");
   const auto walkLine = [&](GoodsLine& line, std::size_t /*number*/) {
     record.texts(line, kLineTexts);
-    if (hasGoodsCodes) record.texts(line, kGoodsCodeFields<GoodsLine>);
+    if (record.stores(&line.hsbz)) line.hsbz = std::abs(toDouble(line.dj)) > std::abs(toDouble(line.hsdj)) ? "0" : "1";
+    if (record.since("9914")) record.texts(line, kGoodsCodeFields<GoodsLine>);
   };
-  if (!record.lines({.tag = "fyxm", .fewestFields = std::size(kLineTexts)}, fp.m_fyxmCount, lines, walkLine)) return;
-
-  fp.m_sykc.clear();
-  for (GoodsLine& line : lines) {
-    line.hsbz = std::abs(toDouble(line.dj)) > std::abs(toDouble(line.hsdj)) ? "0" : "1";  // the record has no such flag
-    if (fp.m_isCpy && hasGoodsCodes) addLineLitres(line, fp.m_sykc);
-  }
+  const Block fees{.tag = "fyxm", .fewestFields = std::size(kLineTexts)};
+  if (record.lines(fees, fp.m_fyxmCount, lines, walkLine)) recountOil(record, fp);
 }
 
 // The fifteen zeros that the check puts in for a missing buyer id read back as they are.

@@ -4,7 +4,6 @@
 #include "common/check_code.h"
 #include "common/text.h"
 #include "core/fields.h"
-#include "core/goods/fuel.h"
 #include "core/record_reader.h"
 #include "core/record_writer.h"
 #include "core/statistics.h"
@@ -88,12 +87,7 @@ void walkLines(Record& record, CKwZzs& fp) {
   };
   constexpr std::size_t kFewestFields = std::size(kLineTexts) + 2;
   const Block fees{.tag = "fyxm", .fewestFields = kFewestFields, .mostLines = static_cast<std::size_t>(fp.m_maxFyxm)};
-  if (record.lines(fees, fp.m_fyxmCount, fp.m_fyxm, walkLine)) {
-    fp.m_sykc.clear();
-    for (const GoodsLine& line : fp.m_fyxm) {
-      if (fp.m_isCpy && hasGoodsCodes) addLineLitres(line, fp.m_sykc);
-    }
-  }
+  if (record.lines(fees, fp.m_fyxmCount, fp.m_fyxm, walkLine)) recountOil(record, fp);
   record.lines({.tag = "qdxm", .fewestFields = kFewestFields}, fp.m_qdxmCount, fp.m_qdxm, walkLine);
 }
 

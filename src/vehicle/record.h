@@ -10,10 +10,12 @@ namespace kwfp {
 template <class Invoice>
 using BodyWalk = void (*)(Record&, Invoice&);
 
+constexpr RecordWriter::Options kSaleOptions{.refusesLostSigns = true, .acceptsMixedSigns = true};
+constexpr RecordWriter::Options kFreightOptions{.refusesLostSigns = true};
+
 template <class Invoice>
-ErrorCode writeRecord(Invoice& fp, BodyWalk<Invoice> walkBody, std::string& out, std::string_view unfitTag = {}) {
-  RecordWriter record(fp, {.refusesLostSigns = true});
-  if (!unfitTag.empty()) record.refuse(unfitTag);
+ErrorCode writeRecord(Invoice& fp, BodyWalk<Invoice> walkBody, RecordWriter::Options options, std::string& out) {
+  RecordWriter record(fp, options);
   walkBody(record, fp);
   return fp.report(record.finish(out));
 }

@@ -6,6 +6,7 @@
 namespace {
 
 constexpr std::size_t kSignatureParameterAt = 248;
+constexpr std::size_t kInvoiceCodeAt = 264;
 
 // The vehicle types have codes of their own; the two short ones have two more characters in front.
 std::size_t taxControlCodeWidth(std::string_view typeCode) {
@@ -39,7 +40,9 @@ std::string taxItems(std::initializer_list<int> rates) {
 }
 
 std::string answer(std::string_view typeCode, std::string_view body, int state) {
-  const std::size_t width = taxControlCodeWidth(typeCode);
+  const bool voidedBlank = state % 0x80 == 2;  // its answer ends after the invoice number
+  if (voidedBlank) body = body.substr(0, kInvoiceCodeAt + (typeCode == "004" || typeCode == "009" ? 10 : 12) + 8);
+  const std::size_t width = voidedBlank ? 0 : taxControlCodeWidth(typeCode);
   const std::string code = madeUp(body, width > 22 ? "0123456789+-*/<>" : "0123456789", width);
   // The header counts pairs of characters, so a signature of odd length cannot be given.
   const auto signatureLength =

@@ -1,6 +1,6 @@
 #include "core/goods/fuel.h"
 
-#include <algorithm>
+#include <map>
 
 #include "common/big_decimal.h"
 #include "common/text.h"
@@ -32,14 +32,16 @@ std::string_view litresPerTon(std::string_view spbm) {
 
 void addFuelQuantity(std::span<const KcBmSl> source, std::vector<KcBmSl>& target, FuelOperation operation,
                      bool fiveDecimals) {
+  std::map<std::string, std::size_t> places;
+  for (std::size_t i = 0; i < target.size(); ++i) places.emplace(target[i].bm, i);
   for (const KcBmSl& entry : source) {
-    const auto known = std::ranges::find(target, entry.bm, &KcBmSl::bm);
-    KcBmSl& sum = known != target.end() ? *known : target.emplace_back(KcBmSl{entry.bm, ""});
+    const auto [place, isNew] = places.try_emplace(entry.bm, target.size());
+    KcBmSl& sum = isNew ? target.emplace_back(KcBmSl{entry.bm, ""}) : target[place->second];
     const BigDecimal held(sum.sl);
     BigDecimal quantity(entry.sl);
     if (operation == FuelOperation::Subtract) {
       quantity = held.subtract(quantity);
-    } else if (!sum.sl.empty()) {
+    } else if (!isNew) {
       quantity = quantity.add(held);
     }
     sum.sl = quantity.toString(fiveDecimals ? 5 : BigDecimal::kScale);
@@ -50,9 +52,12 @@ std::string convertFuelToLitres(std::string_view spbm, std::string_view tons) {
   return BigDecimal(tons).multiplyBigDecimal(BigDecimal(litresPerTon(spbm))).toString(BigDecimal::kScale);
 }
 
-void addLineLitres(const GoodsLine& line, std::vector<KcBmSl>& target) {
-  const KcBmSl litres{line.spbm, line.dw == kTon ? convertFuelToLitres(line.spbm, line.spsl) : line.spsl};
-  addFuelQuantity({&litres, 1}, target);
+void addLitres(std::span<const GoodsLine> lines, std::vector<KcBmSl>& target) {
+  std::vector<KcBmSl> litres;
+  for (const GoodsLine& line : lines) {
+    litres.push_back({line.spbm, line.dw == kTon ? convertFuelToLitres(line.spbm, line.spsl) : line.spsl});
+  }
+  addFuelQuantity(litres, target);
 }
 
 }  // namespace kwfp

@@ -22,7 +22,7 @@ void addFuelQuantity(std::span<const KcBmSl> source, std::vector<KcBmSl>& target
 // By the density of the fuel that the goods code names; 0 for a code that names none.
 std::string convertFuelToLitres(std::string_view spbm, std::string_view tons);
 
-// Adds the line's quantity, converted if its unit is the ton.
-void addLineLitres(const GoodsLine& line, std::vector<KcBmSl>& target);
+// Adds the lines' quantities, converted where the unit is the ton.
+void addLitres(std::span<const GoodsLine> lines, std::vector<KcBmSl>& target);
 
 }  // namespace kwfp

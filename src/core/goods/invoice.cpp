@@ -50,7 +50,7 @@ void GoodsInvoice::readInputClosing(CMarkup& doc) { readFields(doc, *this, kInpu
 void GoodsInvoice::readStoredHeading(CMarkup& doc) {
   xml::descend(doc, "fpsj");
   readFields(doc, *this, kIssueFields);
-  m_fpdm = padFpdm12(m_fplxdm, m_fpdm);
+  m_fpdm = padFpdm12(GetFplxDm(), m_fpdm);
   m_sKplx = m_fpzt;
   m_kplx = toInt(m_fpzt);
   readParties(doc);
@@ -67,7 +67,7 @@ Status GoodsInvoice::readStoredClosing(CMarkup& doc) {
 }
 
 void GoodsInvoice::readOriginal(CMarkup& doc) {
-  if (readField(doc, "yfpdm", m_yfpdm)) m_yfpdm = padFpdm12(m_fplxdm, m_yfpdm);
+  if (readField(doc, "yfpdm", m_yfpdm)) m_yfpdm = padFpdm12(GetFplxDm(), m_yfpdm);
   readField(doc, "yfphm", m_yfphm);
 }
 

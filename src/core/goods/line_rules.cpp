@@ -1,7 +1,7 @@
 // The rules that hold a line against the goods codes, the lines before it and the invoice.
 #include "core/goods/line_rules.h"
 
-#include <algorithm>
+#include <utility>
 
 #include "common/number.h"
 #include "core/common_rules.h"
@@ -26,10 +26,12 @@ bool addTo(Fen& sum, Fen fen) {
 // Rates are told apart by their texts, so "0.1" and "0.10" are two.
 RateSum& sumOfRate(LineCheck& check) {
   std::vector<RateSum>& rates = check.sums.rates;
-  const auto known = std::ranges::find(rates, check.line.sl, &RateSum::sl);
-  if (known != rates.end()) return *known;
-  ++check.fp.m_qtxmCount;
-  return rates.emplace_back(RateSum{check.line.sl});
+  const auto [entry, isNew] = check.sums.rateIndex.try_emplace(check.line.sl, rates.size());
+  if (isNew) {
+    rates.push_back({check.line.sl});
+    ++check.fp.m_qtxmCount;
+  }
+  return rates[entry->second];
 }
 
 Status addToSums(LineCheck& check, Fen amount, double deviation) {
@@ -75,7 +77,7 @@ Status countOil(LineCheck& check, bool mayBeInTons) {
   if (!check.fp.m_isCpy || check.kind == kDiscountLine) return {};
   if (toDouble(line.spsl) == 0) return Error::NoOilQuantity;
   if (line.dw != kLitre && !(mayBeInTons && line.dw == kTon)) return Error::BadOilUnit;
-  addLineLitres(line, check.fp.m_sykc);
+  addLitres({&line, 1}, check.fp.m_sykc);
   return {};
 }
 

@@ -2,6 +2,7 @@
 // Rules put the line into its normal form as they go, and those changes stay when a later rule fails.
 #pragma once
 
+#include <map>
 #include <optional>
 #include <span>
 #include <string>
@@ -16,9 +17,10 @@ namespace kwfp {
 struct LineSums {
   Fen amount = 0;
   Fen tax = 0;
-  double withTax = 0;    // fen
-  double deviation = 0;  // yuan
-  std::vector<RateSum> rates;
+  double withTax = 0;          // fen
+  double deviation = 0;        // yuan
+  std::vector<RateSum> rates;  // in the order of their first lines
+  std::map<std::string, std::size_t> rateIndex;
   std::string zeroRateMark;                   // empty unless all lines have the same
   std::optional<std::string> discountedRate;  // of the lines that still wait for their discount line
   bool redSummary = false;                    // the invoice is a red one given as a single summary line

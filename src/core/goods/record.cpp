@@ -1,6 +1,7 @@
 #include "core/goods/record.h"
 
 #include "core/goods/fields.h"
+#include "core/goods/fuel.h"
 
 namespace kwfp {
 
@@ -16,6 +17,11 @@ Frame goodsFrame(Record& record, GoodsInvoice& fp, bool (*meansNoBuyer)(std::str
           .voidDate = fp.m_zfrq,
           .voidPerson = fp.m_zfr,
           .writesVoidDate = true};
+}
+
+void recountOil(const Record& record, GoodsInvoice& fp) {
+  fp.m_sykc.clear();
+  if (fp.m_isCpy && record.since("9914")) addLitres(fp.m_fyxm, fp.m_sykc);
 }
 
 void walkOtherItems(Record& record, int& count, std::vector<QtxmItem>& items) {

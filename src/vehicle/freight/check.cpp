@@ -95,9 +95,7 @@ Status addFee(const HyFyxm& fee, double rate, FeeSums& sums) {
   return mismatch(Error::NetFeeMismatch, "Bhsje", expected, "Bhsje", toDouble(fee.bhsje));
 }
 
-bool isWithinOneFen(double computed, double given) {
-  return std::isfinite(computed - given) && std::abs(roundedToFen(computed - given)) <= 0.01;
-}
+bool isWithinOneFen(double computed, double given) { return std::abs(roundedToFen(computed - given)) <= 0.01; }
 
 Status compareTotal(Error error, std::string_view label, double computed, std::string_view given) {
   if (isWithinOneFen(computed, toDouble(given))) return {};

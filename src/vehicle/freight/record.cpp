@@ -91,7 +91,7 @@ void walkBody(Record& record, CKwHyZzsFp& fp) {
 }  // namespace
 
 ErrorCode CKwHyZzsFp::getSkpFp(std::string& out) {
-  if (const ErrorCode failure = writeRecord(*this, walkBody, out)) return failure;
+  if (const ErrorCode failure = writeRecord(*this, walkBody, kFreightOptions, out)) return failure;
   m_sl = recordedRate(*this);
   return 0;
 }

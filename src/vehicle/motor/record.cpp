@@ -84,7 +84,7 @@ void walkBody(Record& record, CKwJdcFp& fp) {
   record.paddedHex("ghfsbh", fp.m_ghfsbh, kBuyerIdBytes);
   record.amount("jshj", writeOnly(fp.m_jshj), {.minus = Minus::UnlessZero, .digits = 10});
   record.amount("zzsse", fp.m_zzsse, {.minus = Minus::UnlessZero, .digits = 10});
-  record.amount("zzssl", fp.m_zzssl, {.digits = 2});
+  record.amount("zzssl", fp.m_zzssl, {.digits = 2, .mustBeExact = true});
   if (record.padded("cjhm", fp.m_cjhm, kFrameNumberWidth)) trim(fp.m_cjhm);
   walkVersion(record, fp);
   walkTexts(record, fp);
@@ -94,10 +94,7 @@ void walkBody(Record& record, CKwJdcFp& fp) {
 
 }  // namespace
 
-ErrorCode CKwJdcFp::getSkpFp(std::string& out) {
-  const bool inHundredths = isZeroText(piece(splitDecimal(m_zzssl).fraction, 2));  // the record has no finer rates
-  return writeRecord(*this, walkBody, out, inHundredths ? "" : "zzssl");
-}
+ErrorCode CKwJdcFp::getSkpFp(std::string& out) { return writeRecord(*this, walkBody, kSaleOptions, out); }
 
 int CKwJdcFp::getKplen() { return measureRecord(*this, walkBody); }
 

@@ -58,7 +58,7 @@ void walkBody(Record& record, CKwEsJdcFp& fp) {
 
 }  // namespace
 
-ErrorCode CKwEsJdcFp::getSkpFp(std::string& out) { return writeRecord(*this, walkBody, out); }
+ErrorCode CKwEsJdcFp::getSkpFp(std::string& out) { return writeRecord(*this, walkBody, kSaleOptions, out); }
 
 int CKwEsJdcFp::getKplen() { return measureRecord(*this, walkBody); }
 
