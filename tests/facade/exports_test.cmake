@@ -1,0 +1,15 @@
+# The library exports its two classes and four functions, and nothing else. LIBRARY is read with NM or OBJDUMP.
+if(LIBRARY MATCHES "dll$")
+  execute_process(COMMAND ${OBJDUMP} -p ${LIBRARY} OUTPUT_VARIABLE text COMMAND_ERROR_IS_FATAL ANY)
+  string(REGEX MATCH "Name Pointer\\] Table\n(\t[^\n]+\n)+" text "${text}")
+  string(REGEX REPLACE "^[^\n]+\n|\t\\[[ 0-9]+\\] " "" text "${text}")
+else()
+  execute_process(COMMAND ${NM} -D --defined-only --format=just-symbols ${LIBRARY}
+                  OUTPUT_VARIABLE text COMMAND_ERROR_IS_FATAL ANY)
+endif()
+string(REGEX MATCHALL "[^\n]+" symbols "${text}")
+list(FILTER symbols EXCLUDE REGEX "^_Z(NK?|T[VIS])7(CKwFpDl|CMarkup)")
+list(SORT symbols)
+if(NOT symbols STREQUAL "GetKwfpCompTime;GetKwfpVersion;PrintKwfpCompTime;PrintKwfpVersion")
+  message(FATAL_ERROR "besides the classes the library exports: ${symbols}")
+endif()

@@ -1,0 +1,137 @@
+#include <array>
+
+#include "support/expect.h"
+
+namespace kwfp::test {
+namespace {
+
+TEST(Facade, ServesSevenTypes) {
+  CKwFpDl fp;
+  for (const std::string type : kTypes) {
+    ASSERT_EQ(fp.init(type.c_str()), 0U);
+    EXPECT_EQ(fp.GetFplxDm(), type);
+    EXPECT_EQ(fp.getKplx(), -3);
+    EXPECT_EQ(fp.GetErrCode(), 0U);
+    EXPECT_EQ(fp.GetErrMsg(), type == "005" || type == "006" ? "" : "成功");
+  }
+  for (const char* unknown : {"028", "4", "", static_cast<const char*>(nullptr)}) {
+    fp.init("004");
+    EXPECT_EQ(fp.init(unknown), kRefused);
+    EXPECT_EQ(fp.GetFplxDm(), "");
+  }
+}
+
+TEST(Facade, CopiesShareOneInvoice) {
+  CKwFpDl assigned("007");
+  {
+    CKwFpDl first("004");
+    const CKwFpDl copy = first;
+    assigned = copy;
+    first.setKprq("20210924", "113758");
+    first.init("005");
+    EXPECT_EQ(copy.getKprq(), "20210924");
+  }
+  const CKwFpDl& itself = assigned;
+  assigned = itself;
+  assigned.SetXmlFpXh(1);
+  EXPECT_EQ(valueOf(assigned, "ssyf"), "202109");
+}
+
+TEST(Facade, WithoutAnInvoiceRefusesAndKeepsNothing) {
+  CKwFpDl fp;
+  std::string out;
+  fp.setSkm("code");
+  fp.getJym() = bytes(100);
+  EXPECT_EQ(fp.getsKm() + fp.getJym() + fp.GetErrMsg() + fp.GetBlxx("08") + fp.GetYfpxxywxx(), "");
+  for (const std::uint64_t code :
+       {fp.GetErrCode(), fp.Check(kToday), fp.getSkpFp(out), fp.parseXml(nullptr), fp.SetJDCxx("", "")}) {
+    EXPECT_EQ(code, kRefused);
+  }
+  EXPECT_EQ(fp.getKplen() + fp.getKplx() + fp.GetSCBZ(), 0);
+  EXPECT_EQ(litresOf(fp), Texts());
+}
+
+TEST(Facade, TakesNullArguments) {
+  for (const char* type : kTypes) {
+    CKwFpDl fp = parsed(Input(type).asRed());
+    EXPECT_TRUE(gave(fp, fp.parseXml(nullptr), Error::BadInvoiceData));
+    EXPECT_TRUE(gave(fp, fp.parseSkpFp(nullptr), Error::BadRecord));
+    EXPECT_TRUE(gave(fp, fp.parseFpsjXml(nullptr), Error::BadInvoiceData));
+    EXPECT_TRUE(gave(fp, fp.parseSkpFpTjxx(nullptr), Error::BadRecord));
+    EXPECT_EQ(fp.getYfpdmhm(nullptr, nullptr), 0U);
+    fp.setFpdmhm(nullptr, nullptr);
+    fp.setSzSm(nullptr);
+    fp.SetSpbmxx(3, nullptr);
+    fp.GetSltj(nullptr);
+    EXPECT_EQ(fp.getFpdm(), "");
+  }
+}
+
+TEST(Facade, KeepsTheLastFailureThroughSuccessAndDisposal) {
+  CKwFpDl fp = checked(Input("004"));
+  fp.DisPose();
+  std::string out = "kept";
+  EXPECT_EQ(fp.getXml(out), 0x01000073U);
+  EXPECT_EQ(out, "kept");
+
+  fp.SetXmlFpXh(3);
+  EXPECT_EQ(fp.getXml(out), 0U);
+  EXPECT_TRUE(out.starts_with("kept<group xh=\"3\">\r\n"));
+  EXPECT_TRUE(has(out, "<ghdwmc>买方</ghdwmc>"));
+  EXPECT_TRUE(has(out, "<fyxm count=\"0\"/>"));
+  EXPECT_EQ(fp.GetErrCode(), 0x01000073U);
+  EXPECT_EQ(fp.GetErrMsg(), "获取发票xml时未设置xh");
+}
+
+TEST(Facade, CutsTextsAtAZeroByte) {
+  CKwFpDl fp("004");
+  fp.setSkph(
+      std::string("12\0"
+                  "34",
+                  5));
+  EXPECT_EQ(fp.getSkpbh(), "12");
+}
+
+TEST(Facade, OperationsOfOneTypeLeaveTheOthersAlone) {
+  for (const std::string type : kTypes) {
+    CKwFpDl fp = parsed(Input(type));
+    const bool vat = type == "004" || type == "007" || type == "026";
+    std::string image = "old";
+    int length = -1;
+    EXPECT_EQ(&fp.Generate_DZFP_EWM(image, length), &image);
+    EXPECT_EQ(image != "old" && length == std::ssize(image), vat) << type;
+    EXPECT_EQ(listPrintOf(fp).empty(), !vat) << type;
+    EXPECT_EQ(fp.GetTspz(), vat ? "00" : "");
+    EXPECT_EQ(fp.SetJDCHzFpxx("") == kRefused, type != "005");
+    EXPECT_EQ(fp.SetJDCxx("", "") == kRefused, type != "004" && type != "005");
+    EXPECT_EQ(fp.GetJDCCheckywxx().empty(), type != "005");
+  }
+}
+
+TEST(Facade, KnowsEachTypesIssuerAndSpareText) {
+  struct Case {
+    std::string type, issuerId, lengthened;
+  };
+  for (const Case& c : {Case{"004", "SELLER000000001", "ghdwdzdh"},
+                        {"025", "SELLER000000001", "ghdwdzdh"},
+                        {"005", "SELLER000000001", "ghdwmc"},
+                        {"006", "ISSUER000000003", "gfmc"},
+                        {"009", "CARRIER00000001", "bz"}}) {
+    CKwFpDl fp = parsed(Input(c.type));
+    const std::string before = valueOf(fp, c.lengthened);
+    fp.fixSkpErr9();
+    EXPECT_EQ(valueOf(fp, c.lengthened), before + "  ");
+    EXPECT_EQ(fp.getNsrsbh(), c.issuerId);
+  }
+}
+
+TEST(Facade, ReportsItsVersionInABufferOf21Bytes) {
+  std::array<char, 21> buffer{};
+  GetKwfpCompTime(buffer.data());
+  EXPECT_EQ(std::string(buffer.data()).rfind(':'), 17U);
+  GetKwfpVersion(buffer.data());
+  EXPECT_STREQ(buffer.data(), "Inner 2.6.0.3");
+}
+
+}  // namespace
+}  // namespace kwfp::test

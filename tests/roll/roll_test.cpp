@@ -1,0 +1,149 @@
+#include "support/expect.h"
+
+namespace kwfp::test {
+namespace {
+
+using enum Error;
+
+const Input kRoll("025");
+constexpr const char* kCodeOf57 = "031002100106";
+
+// Lines whose names have 70 bytes with their prefix, and one more of the length given.
+Input withNames(std::size_t fullLines, std::size_t lastBytes) {
+  return kRoll.with("1.spmc=" + bytes(64)).with(std::to_string(fullLines + 1) + ".spmc=" + bytes(lastBytes - 6));
+}
+
+Preparation form(int code) {
+  return [=](CKwFpDl& fp) { fp.SetFppy(code); };
+}
+
+TEST(RollCheck, DiffersFromTheVatCheck) {
+  expectChecks(kRoll, {
+                          {"tspz=12", BadSpecialKind},
+                          {"qdbz=1", ListOnRoll},
+                          {"qdbz=-1", ListOnRoll},
+                          {"qdbz=no", None},
+                          {"ghdwmc=" + bytes(81) + "|ghdwsbh=x", BadBuyerId},
+                          {"1.slbs=4|9.je=0|9.se=0|9.dj=", None},
+                          {"tspz=08|1.dw=吨", BadOilUnit, "_FyxmN1"},
+                          {"", LineSumsDisagree, " lJshj:0  tl_Jshj:0.000000",
+                           [](CKwFpDl& fp) { parse(fp, "<fp><fyxm count='-1'/></fp>"); }},
+                          {"", ListLinesWithoutFlag, "", [](CKwFpDl& fp) { parse(fp, "<fp><qdxm count='1'/></fp>"); }},
+                      });
+  expectLimits(kRoll, {{"ghdwmc", 80, BadBuyerName}, {"bz", 120, BadRemark}});
+}
+
+TEST(RollCheck, LimitsTheLinesOfNames) {
+  expectChecks(withNames(2, 30), {{"", None}, {"bz=x", Roll57WithRemarkTooLong}}, form(6));
+  expectChecks(withNames(2, 31), {{"", Roll57TooLong}}, form(6));
+  expectChecks(withNames(1, 70), {{"bz=x", None}}, form(6));
+  expectChecks(withNames(4, 28), {{"", None}, {"bz=x", Roll76WithRemarkTooLong}}, form(7));
+  expectChecks(withNames(4, 29), {{"", Roll76TooLong}, {"", None, "", form(0)}}, form(7));
+  expectChecks(withNames(3, 70), {{"bz=x", None}}, form(7));
+}
+
+// The record of the sample invoice, in the form of that version.
+std::string rollRecord(const std::string& version) {
+  const bool codes = version >= "9914";
+  const std::string texts =
+      version >= "9916" ? fieldsOf({"DISK", "01",   "", "P", "D", "买方", "卖方", "TAX", "卖方", "SA", "SB", "", "",
+                                    "",     "33.0", "", "",  "",  "",     "",     "0",   "",     "",   "",   ""})
+                        : fieldsOf({"DISK", "", "P", "D", "买方", "卖方", "TAX", "", "01", "", "", ""}) +
+                              (codes ? fieldsOf({"33.0"}) : "");
+  return kToday +
+         "000000002710"
+         "000000002710" +
+         zeros(60) +
+         "000000000514"
+         "013101040000" +
+         padded("SELLER000000001") + padded(zeros(15)) + padded("SELLER000000001") + frameMiddle() +
+         "031002100107"
+         "00012345" +
+         zeros(20) +
+         "0019"
+         "000000002c24"
+         "00" +
+         version + "0299" + texts + "0001" +
+         fieldsOf({"*文具*笔", "0", "50", "2", "0.13", "13.00", "100.00", "56.5", "113.000000"}) +
+         (codes ? fieldsOf({kPens, "", "0", "", ""}) : "") + "0001" + fieldsOf({"0.13", "100.00", "13.00"});
+}
+
+TEST(RollRecord, IsWrittenInTheLatestVersionAndReadInAll) {
+  CKwFpDl source = checked(kRoll.with("tspz=01|ghdwsbh="));
+  EXPECT_EQ(recordOf(source), rollRecord("9916"));
+
+  const std::string skm = "12345678901234567890";
+  for (const std::string version : {"9912", "9914", "9916"}) {
+    CKwFpDl fp = newFacade("025");
+    ASSERT_EQ(fp.parseSkpFp(framed(rollRecord(version) + "??" + skm).c_str()), 0U) << version;
+    EXPECT_EQ(signTextOf(fp),
+              "031002100107"
+              "00012345" +
+                  kToday + skm + "DISK买方" + zeros(15) +
+                  "100.0013.00113.00卖方SELLER000000001PN"
+                  "1*文具*笔2.0000000056.50000000113.00");
+    EXPECT_EQ(valueOf(fp, "tspz") + valueOf(fp, "hsbz") + valueOf(fp, "ghdwsbh"),
+              "01"
+              "1");
+    EXPECT_EQ(valueOf(fp, "spbm"), version >= "9914" ? kPens : "");
+    EXPECT_EQ(valueOf(fp, "xhdwdzdh"), version >= "9916" ? "SA" : "");
+  }
+}
+
+TEST(RollRecord, WorksOutPricesWithTax) {
+  const auto withTax = [](const std::string& changes) {
+    CKwFpDl fp = parsed(kRoll.with(changes));
+    recordOf(fp);
+    return valueOf(fp, "hsdj") + " " + valueOf(fp, "hsje");
+  };
+  EXPECT_EQ(withTax("1.spsl=1|1.dj=100|1.sl=0.015"), "101.449275362319 101.450000");
+  EXPECT_EQ(withTax("1.spsl=|1.dj="), " 113.00");
+  EXPECT_EQ(withTax("1.dj=1000000000000000"), "1000000000000000 100.00");
+  expectUnfit(parsed(kRoll.with("kplx=-1")), "kplx");
+}
+
+TEST(RollPrint, PlacesARedInvoiceOnThe76Roll) {
+  CKwFpDl fp = issued(kRoll.asRed().with("ghdwsbh=|1.spmc=" + bytes(24) + "|2.spmc=笔"));
+  const std::string layout = printOf(fp);
+  EXPECT_EQ(printedTexts(layout),
+            "原发票代码:031002000107|原发票号码:87654321||DISK|" + fp.getsKm() +
+                "|00012345|24|-|09|-|2021|买方||卖方|SELLER000000001|*文具*" + bytes(7) + "\r\n" + bytes(12) + "\r\n" +
+                bytes(5) + "|-2.00|56.50|-113.00|*文具*笔|-2.00|56.50|-113.00|￥-226.00|负贰佰贰拾陆圆整|P|");
+  EXPECT_TRUE(layout.starts_with("<OX x=\"0\" y=\"0\" w=\"0\" h=\"0\" s=\"0\" f=\"0\">1</OX>\r\n"));
+  EXPECT_TRUE(has(layout, item("*文具*笔", -70, 690, 190, 1000, 80) + item("-2.00", 280, 690, 130, 30, 80)));
+  EXPECT_EQ(printOf(fp), layout);
+}
+
+TEST(RollPrint, TurnsCompactAndThenRefuses) {
+  const auto read = [](CKwFpDl& fp, const Input& input) {
+    CKwFpDl source = checked(input);
+    source.setFpdmhm(kCodeOf57, "00012345");
+    return fp.parseSkpFp(answerOf(source, 0).c_str());
+  };
+  CKwFpDl fp = newFacade("025");
+  EXPECT_EQ(read(fp, withNames(2, 31)), 0U) << "only an invoice that is to be printed must fit";
+  fp.SetIsFpdy();
+  EXPECT_TRUE(gave(fp, read(fp, withNames(2, 31)), RollTooLongToPrint));
+  ASSERT_EQ(read(fp, withNames(1, 41)), 0U);
+  EXPECT_TRUE(has(printOf(fp), item("2.00", 430, 755 + 7 * 25, 90, 30, 70, "宋体", 2)));
+  ASSERT_EQ(read(fp, withNames(1, 40)), 0U);
+  EXPECT_TRUE(has(printOf(fp), item("2.00", 430, 755 + 9 * 30, 90, 30, 80, "宋体", 2)));
+}
+
+TEST(RollPrint, WritesAnyAmountThatFitsAndKnowsItsRolls) {
+  CKwFpDl negative = issued(kRoll.with("1.spsl=-2|1.dj=-50"));
+  EXPECT_TRUE(has(printedTexts(printOf(negative)), "|-2.00|-56.50|113.00|"));
+  CKwFpDl large = issued(kRoll.with("1.spsl=1|1.dj=|1.je=100000000|1.se=13000000"));
+  EXPECT_TRUE(has(printedTexts(printOf(large)), "|113000000.00|113000000.00|"));
+
+  CKwFpDl fp = issued(kRoll.with("1.spsl=100000000000000000|1.dj="));
+  std::string out;
+  int width = 0;
+  EXPECT_TRUE(gave(fp, fp.getPrintXml(out, out, width, width), AmountOutOfRange));
+  fp.setFpdmhm("031002100105", "00012345");
+  EXPECT_EQ(fp.getPrintXml(out, out, width, width), 2U);
+  EXPECT_EQ(out, "");
+}
+
+}  // namespace
+}  // namespace kwfp::test

@@ -1,0 +1,204 @@
+// The rules that only the VAT invoices have.
+#include <fstream>
+
+#include "support/expect.h"
+
+namespace kwfp::test {
+namespace {
+
+using enum Error;
+
+const std::string kVehicle = "tspz=12|1.ggxh=VIN1|1.dw=辆|1.spsl=1|1.dj=100|1.spbm=" + kCars + "|";
+
+Preparation qualified(const std::string& text) {
+  return [=](CKwFpDl& fp) { fp.SetLxkzxx(text, 1); };
+}
+const Preparation kDealer = qualified("022021092420210924");
+const Preparation kMaker = qualified("012021010120211231");
+
+TEST(VatCheck, HoldsEachTypeToItsOwn) {
+  expectChecks(Input("004"), {{"ghdwsbh=", NoBuyerId},
+                              {"ghdwsbh=" + bytes(14), BadBuyerId},
+                              {"hsslbs=3", BadRateMode},
+                              {"qdbz=-1", BadListFlag},
+                              {"9.fphxz=0", TooManyFeeLines},
+                              {"8.fphxz=0", None},
+                              {"1.sl=0|1.se=0|1.slbs=1", ZeroRateNotAllowed, "_FyxmN1"}});
+  expectChecks(Input("004").asRed(),
+               {{"tzdbh=", NoRedNotice}, {"1.se=-13.50", None}, {"1.se=-14.28", TaxDeviationTooLarge}});
+  expectChecks(Input("007").asRed(), {{"tzdbh=", None}, {"1.se=-13.50", LineAmountsDisagree, "_FyxmN1"}});
+  expectChecks(Input("026"),
+               {{"ghdwsbh=|100.fphxz=0", None}, {"101.fphxz=0", TooManyFeeLines}, {"qdbz=1", ListNotAllowed}});
+  expectLimits(Input("007"), {{"ghdwmc", 100, BadBuyerName}, {"bz", 184, BadRemark}});
+}
+
+TEST(VatCheck, OnFeeLines) {
+  expectLineChecks(Input("007"), "_FyxmN",
+                   {
+                       {"1.slbs=4", BadZeroRateMark},
+                       {"1.slbs=1", ZeroRateMarkWithRate},
+                       {"tspz=02", FarmGoodsNotExempt},
+                       {"tspz=02|1.sl=0|1.se=0|1.slbs=1", None},
+                       {"1.sl=0|1.se=0|1.slbs=1|1.spbm=" + kUntaxed, UntaxedCodeNotMarked},
+                       {"2.spsl=|2.je=0.00|2.se=0", ZeroLineAmount, "2"},
+                       {"hsslbs=1", PolicyNotAllowed},
+                       {"hsslbs=2", NoDeduction},
+                   });
+}
+
+TEST(VatCheck, OnAGoodsList) {
+  const Input list = Input("004").asList();
+  expectChecks(list, {
+                         {"2000.fphxz=0", None},
+                         {"2001.fphxz=0", TooManyListLines},
+                         {"qdbz=0", NoFeeLines},
+                         {"kplx=1|tzdbh=N1", ListOnRedInvoice},
+                         {"hsslbs=1", ListInSpecialRateMode},
+                         {"tspz=08", ListOnOilInvoice},
+                         {"1.fphxz=2", ListEndsBeforeDiscount},
+                         {"2.spsl=|2.dj=|2.je=0.00|2.se=0", None},
+                         {"3.je=", NoAmount, "_QdxxmN3"},
+                         {"tspz=03", ListOnRareEarthInvoice, "_QdxxmN1", [](CKwFpDl& fp) { fp.SetLxkzxx("01", 2); }},
+                     });
+  expectChecks(Input("004"), {{"qdbz=1", NoListLines}});
+
+  CKwFpDl fp = checked(list.with("2.sl=0.09|2.se=9|hjje=200|hjse=22"));
+  EXPECT_TRUE(
+      has(xmlOf(fp),
+          "<fyxm count=\"1\">\r\n<group xh=\"1\">\r\n<fphxz>3</fphxz>\r\n<spmc>（详见销货清单）</spmc>\r\n<spsm/>\r\n"
+          "<ggxh/>\r\n<dw/>\r\n<spsl/>\r\n<dj/>\r\n<je>200.00</je>\r\n<sl/>\r\n<se>22.00</se>\r\n"));
+  EXPECT_TRUE(gave(fp, fp.Check(kToday), FeeLinesWithList));
+}
+
+TEST(VatCheck, TaxesWhatADeductionLeavesAndSaysSo) {
+  const Input deduction = Input("007").with("hsslbs=2|1.kcje=40.00|1.se=7.80|bz=abc");
+  expectChecks(deduction, {{"2.fphxz=0", DeductionNeedsOneLine},
+                           {"1.kcje=100|1.se=0", None},
+                           {"1.se=13.00", LineAmountsDisagree, "_FyxmN1"},
+                           {"tspz=08", OilInSpecialRateMode}});
+  CKwFpDl blue = checked(deduction);
+  EXPECT_EQ(valueOf(blue, "bz"), "差额征税: 40.00。\nabc");
+  CKwFpDl red = checked(deduction.asRed().with("1.kcje=-40.00|1.se=-7.80"));
+  EXPECT_EQ(valueOf(red, "bz"), "abc\n差额征税");
+
+  blue.DisPose();
+  parse(blue, deduction.xml());
+  EXPECT_EQ(blue.Check(kToday), 0U);
+}
+
+TEST(VatCheck, TakesTheReducedLevyFromAPriceWithFivePercent) {
+  CKwFpDl fp =
+      parsed(Input("004").with("hsslbs=1|1.sl=0.015|1.hsbz=1|1.je=10500|1.se=150|1.dj=|1.yhzcbs=1|"
+                               "1.zzstsgl=按5%简易征收减按1.5%计征"));
+  fp.SetLxkzxx("0433", 3);
+  ASSERT_EQ(fp.Check(kToday), 0U);
+  EXPECT_TRUE(
+      signTextOf(fp).ends_with("2.00000000"
+                               "5175.00000000"
+                               "10350.00"
+                               "0.02"
+                               "150.00"));
+  fp.parseSkpFpTjxx(answerOf(fp, 0).c_str());
+  EXPECT_EQ(statisticsOf(fp), Texts{"1:1.5% blue 10350/150 red 0/0 void 0/0 0/0"});
+}
+
+TEST(VatCheck, CountsTonsOfOilInLitresOnTheWayOutAndBack) {
+  const std::string diesel = "1070101030100000000";
+  CKwFpDl fp = checked(Input("004").with("tspz=08|1.dw=吨|1.spbm=" + kPetrol + "|2.dw=升|3.dw=吨|3.spbm=" + diesel));
+  const Texts litres{kPetrol + " 2778", diesel + " 2352"};
+  EXPECT_EQ(litresOf(fp), litres);
+  issue(fp);
+  EXPECT_EQ(litresOf(fp), litres);
+}
+
+TEST(VatCheck, OnRareEarth) {
+  const Input ore = Input("004").with("tspz=03|xtwplb=V2|1.dw=吨|1.spbm=1020403030200000000");
+  expectChecks(ore, {{"", NotRareEarthEnterprise}, {"hsslbs=1", BadRateMode}});
+  expectLineChecks(ore, "_FyxmN",
+                   {
+                       {"", None},
+                       {"xtwplb=VE|1.spbm=1080314030300000000", None},
+                       {"xtwplb=VE", NotRareEarthCode},
+                       {"1.dw=千克", BadUnit},
+                       {"1.spsl=0.5|1.dj=200", BadQuantity},
+                   },
+                   [](CKwFpDl& fp) { fp.SetLxkzxx("02", 2); });
+}
+
+TEST(VatCheck, OnMotorVehicles) {
+  const Input car = Input("004").with(kVehicle);
+  expectChecks(car, {{"", NotVehicleEnterprise}, {"", NotVehicleEnterprise, "", qualified("022021010120210923")}});
+  expectLineChecks(car, "_FyxmN",
+                   {
+                       {"", None},
+                       {"1.ggxh=", BadModel},
+                       {"1.ggxh=|1.spsl=2|1.dj=50", None, "", kMaker},
+                       {"1.spsl=2|1.dj=50", VehicleQuantityNotOne},
+                       {"1.spsl=1.0", BadQuantity},
+                       {"1.dj=", BadPrice},
+                       {"1.dw=台", BadUnit},
+                       {"1.spbm=" + kPens, NotVehicleCode},
+                   },
+                   kDealer);
+}
+
+TEST(VatCheck, CutsLongModelsWhenConfiguredTo) {
+  const auto config = driverFolder() / "Config.ini";
+  const Input input = Input("004").with("1.ggxh=" + bytes(40) + "|2.ggxh=" + bytes(35) + "笔");
+  std::ofstream(config, std::ios::binary) << "[other]\r\nggxh=0\r\n[CCZDJD]\r\n; note\r\n GGXH = 1 \r\n";
+  CKwFpDl fp = parsed(input);
+  EXPECT_EQ(fp.Check(kToday), 0U);
+  EXPECT_EQ(valuesOf(xmlOf(fp), "ggxh"), (Texts{bytes(36), bytes(35)}));
+
+  std::filesystem::remove(config);
+  expectChecks(input, {{"", BadModel, "_FyxmN1"}});
+}
+
+class VehicleConfirmation : public testing::Test {
+ protected:
+  std::string request(const Input& input, const Preparation& seller = kDealer) {
+    m_fp.DisPose();
+    seller(m_fp);
+    parse(m_fp, input.xml());
+    must(m_fp, m_fp.Check(kToday));
+    return m_fp.GetJDCCheckywxx();
+  }
+
+  static std::string vehicle(const std::string& number, const std::string& made = "2021-05-01",
+                             const std::string& own = "01") {
+    return "<tzxx><clsbdh>" + number + "</clsbdh><wzhgzzt>00</wzhgzzt><clzzrq>" + made +
+           "</clzzrq><clsyzt>00</clsyzt><sfsybqy>" + own + "</sfsybqy></tzxx>";
+  }
+
+  std::uint64_t answer(const std::string& vehicles) {
+    return m_fp.SetJDCxx("<ywxx><tzxxs>" + vehicles + "</tzxxs></ywxx>", "");
+  }
+
+  void expectRefused(const std::string& vehicles, Error error, const std::string& line) {
+    EXPECT_EQ(answer(vehicles), kRefused);
+    EXPECT_TRUE(gave(m_fp, m_fp.GetErrCode(), error, line)) << vehicles;
+  }
+
+  CKwFpDl m_fp = newFacade("004");
+  const Input m_car = Input("004").with(kVehicle);
+};
+
+TEST_F(VehicleConfirmation, NeedsASoundRecordForEveryVehicle) {
+  EXPECT_EQ(request(m_car.with("2.ggxh=A&amp;B")), "<ywxx><clsbdh>VIN1</clsbdh><clsbdh>A&amp;B</clsbdh></ywxx>");
+  EXPECT_TRUE(gave(m_fp, answer(""), VehicleNotConfirmed));
+  expectRefused(vehicle("VIN1") + vehicle("other"), VehicleNotConfirmed, "_Fyxm 第2行");
+  expectRefused(vehicle("VIN1", "2021-05-02"), VehicleOfOtherEnterprise, "_Fyxm 第1行");
+  expectRefused(replaced(vehicle("VIN1", "00"), "<clsyzt>00</clsyzt>", ""), VehicleNotConfirmed, "_Fyxm 第1行");
+  EXPECT_EQ(answer(vehicle("A&amp;B", "2021-05-02", "00")), 0U);
+}
+
+TEST_F(VehicleConfirmation, StartsAnewWithEachInvoice) {
+  EXPECT_EQ(request(m_car, kMaker), "");
+  EXPECT_NE(request(m_car), "");
+  EXPECT_EQ(answer(vehicle("VIN1")), 0U);
+  request(m_car.with("1.ggxh=VIN2").asList());
+  expectRefused(vehicle("VIN1"), VehicleNotConfirmed, "_Qdxm 第1行");
+}
+
+}  // namespace
+}  // namespace kwfp::test

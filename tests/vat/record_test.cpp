@@ -1,0 +1,163 @@
+#include "support/expect.h"
+
+namespace kwfp::test {
+namespace {
+
+// The record of the sample special invoice, in the form of that version.
+std::string specialRecord(const std::string& version) {
+  const bool codes = version >= "9914";
+  return kToday +
+         "000000002710"
+         "000000002710" +
+         zeros(60) +
+         "000000000514"
+         "013101040000" +
+         padded("SELLER000000001") + padded("BUYER0000000002") + padded("SELLER000000001") + frameMiddle() +
+         "3100211130"
+         "00012345" +
+         zeros(18) + "0001" + version + "0399" +
+         fieldsOf({"",       "", "", "DISK", "买方", "BA", "BB", "卖方", "SA", "SB", "",      "0.13",
+                   "113.00", "", "", "卖方", "TAX",  "",   "D",  "R",    "P",  "0",  "202109"}) +
+         (codes ? fieldsOf({"33.0"}) : "") + (version >= "9915" ? fieldsOf({"0"}) : "") +
+         (version >= "9916" ? fieldsOf({"", "", "", "", "", "0", "", "", "", ""}) : "") + "0001" +
+         fieldsOf({"1", "0", "100.00", "0.13", "13.00", "*文具*笔", "", "M", "支", "2", "50", "0"}) +
+         (codes ? fieldsOf({kPens, "", "0", "", ""}) : "") +
+         "0000"
+         "0001" +
+         fieldsOf({"0.13", "100.00", "13.00"});
+}
+
+const std::string kSkm = bytes(112, '1');
+const std::string kJym = "01229782938247303441";  // of that code
+
+TEST(VatRecord, IsWrittenInTheLatestVersion) {
+  CKwFpDl fp = checked(Input("004"));
+  EXPECT_EQ(recordOf(fp), specialRecord("9916"));
+}
+
+TEST(VatRecord, IsReadInEveryVersion) {
+  for (const std::string version : {"9912", "9914", "9915", "9916"}) {
+    CKwFpDl fp = newFacade("004");
+    const std::string answer = framed(specialRecord(version) + kSkm);
+    ASSERT_EQ(fp.parseSkpFp(answer.c_str()), 0U) << version;
+    EXPECT_EQ(valueOf(fp, "spbm"), version >= "9914" ? kPens : "");
+    EXPECT_EQ(valueOf(fp, "hsslbs"), version >= "9915" ? "0" : "");
+    EXPECT_EQ(valueOf(fp, "spmc") + fp.getsKm() + fp.getJym(), "*文具*笔" + kSkm);
+    EXPECT_EQ(fp.parseSkpFpTjxx(answer.c_str()), 0U);
+    EXPECT_EQ(statisticsOf(fp), Texts{"0:13% blue 100/13 red 0/0 void 0/0 0/0"});
+  }
+}
+
+TEST(VatRecord, NeedsItsWidthsAndSoundCounts) {
+  CKwFpDl fp = checked(Input("004"));
+  const std::string hugeList = replaced(specialRecord("9916"), "00000001" + fieldsOf({"0.13"}), "FFFF0001");
+  EXPECT_TRUE(gave(fp, fp.parseSkpFp(framed(hugeList + kSkm).c_str()), Error::BadRecord));
+  EXPECT_TRUE(has(xmlOf(fp), "<qdxm count=\"0\"/>"));
+
+  fp.setFpdmhmLen(10, -1);
+  expectUnfit(fp, "fphm");
+  EXPECT_TRUE(gave(fp, fp.parseSkpFp(""), Error::RecordNumberLengthUnset));
+  fp.setFpdmhmLen(-1, -1);
+  expectUnfit(fp, "fpdm");
+  EXPECT_TRUE(gave(fp, fp.parseSkpFpTjxx(""), Error::RecordCodeLengthUnset));
+
+  CKwFpDl nineLines = checked(Input("026").withLines(9));
+  CKwFpDl paper = newFacade("007");
+  EXPECT_TRUE(gave(paper, paper.parseSkpFp(answerOf(nineLines, 0).c_str()), Error::BadRecord));
+  expectUnfit(paper, "fyxm");
+}
+
+TEST(VatRecord, CarriesTheVoidStampAndAWholeGoodsList) {
+  CKwFpDl fp = parsed(Input("007").asList().with("kplx=3|2000.spmc=last"));
+  fp.setZfxx("20210930", "张");
+  ASSERT_EQ(fp.Check(kToday), 0U);
+  EXPECT_EQ(recordOf(fp).substr(182, 54), "20210930113758" + hexOf(padded("张")));
+  issue(fp);
+  EXPECT_EQ(valuesOf(xmlOf(fp), "spmc").at(2000), "*文具*last");
+  EXPECT_EQ(fp.getHjje(), "200000.00");
+}
+
+TEST(VatRecord, BringsAnOrdinaryInvoicesCodesToTheDisksWidth) {
+  for (const int width : {12, 10}) {
+    CKwFpDl fp = checked(Input("007").asRed().with("yfpdm=3100201130"));
+    fp.setFpdmhm("003100211130", "00012345");
+    fp.setFpdmhmLen(width, 8);
+    const std::string record = recordOf(fp);
+    EXPECT_TRUE(has(record, zeros(width - 10) +
+                                "3100211130"
+                                "00012345" +
+                                zeros(width - 10) +
+                                "3100201130"
+                                "87654321"
+                                "0001"));
+    EXPECT_EQ(valueOf(fp, "fpdm") + valueOf(fp, "yfpdm"),
+              "3100211130"
+              "3100201130");
+    EXPECT_EQ(recordOf(fp), record);
+  }
+}
+
+TEST(VatRecord, GivesAnElectronicInvoiceAnExtractionCode) {
+  for (const std::string type : {"026", "007"}) {
+    CKwFpDl fp = checked(Input(type));
+    fp.SetPTXX("01", "M");
+    CKwFpDl reader = newFacade(type);
+    reader.parseSkpFp(answerOf(fp, 0).c_str());
+    EXPECT_EQ(fp.GetTQM().size(), type == "026" ? 8U : 0U);
+    EXPECT_EQ(reader.GetTQM(), fp.GetTQM());
+    EXPECT_EQ(valueOf(reader, "ptxh"), type == "026" ? "M" : "");
+  }
+}
+
+TEST(VatOutput, ResultXml) {
+  CKwFpDl fp = newFacade("004");
+  fp.parseSkpFp(framed(specialRecord("9916") + kSkm + "SIGN", 0x80).c_str());
+  std::string xml = xmlOf(fp);
+  std::erase_if(xml, [](char c) { return c == '\r' || c == '\n'; });
+  EXPECT_EQ(
+      xml,
+      "<group xh=\"1\"><fpdm>3100211130</fpdm><fphm>00012345</fphm><fpzt>0</fpzt><ptlx/><ptxh/><tqm/><scbz>1</scbz>"
+      "<kprq>20210924</kprq><kpsj>113758</kpsj><tspz/><skpbh>DISK</skpbh><skm>" +
+          kSkm +
+          "</skm><xhdwsbh>SELLER000000001</xhdwsbh><xhdwmc>卖方</xhdwmc><xhdwdzdh>SA</xhdwdzdh><xhdwyhzh>SB</xhdwyhzh>"
+          "<ghdwsbh>BUYER0000000002</ghdwsbh><ghdwmc>买方</ghdwmc><ghdwdzdh>BA</ghdwdzdh><ghdwyhzh>BB</ghdwyhzh>"
+          "<bmbbbh>33.0</bmbbbh><hsslbs>0</hsslbs><fyxm count=\"1\"><group "
+          "xh=\"1\"><fphxz>0</fphxz><spmc>*文具*笔</spmc>"
+          "<spsm/><ggxh>M</ggxh><dw>支</dw><spsl>2</spsl><dj>50</dj><je>100.00</je><sl>0.13</sl><se>13.00</se><hsbz>0</"
+          "hsbz>"
+          "<spbm>1060401020000000000</spbm><zxbm/><yhzcbs>0</yhzcbs><slbs/><zzstsgl/></group></fyxm><qdxm count=\"0\"/>"
+          "<zhsl>0.13</zhsl><hjje>100.00</hjje><hjse>13.00</hjse><jshj>113.00</jshj><bz/><skr>P</skr><fhr>R</"
+          "fhr><kpr>D</kpr>"
+          "<jmbbh/><zyspmc/><spsm/><qdbz>0</qdbz><ssyf>202109</ssyf><kpjh/><tzdbh/><yfpdm/><yfphm/><zfrq/><zfr/>"
+          "<qmcs>0004000000000000</qmcs><qmz>SIGN</qmz><ykfsje>0</ykfsje></group>");
+}
+
+TEST(VatOutput, SignTextAndQrText) {
+  const std::string figures = "BABB-100.00-13.00-113.00卖方SELLER000000001SASBPRD";
+  const std::string line =
+      "N"
+      "1*文具*笔M支-2.0000000050.00000000-100.000.13-13.00";
+
+  CKwFpDl special = checked(Input("004").asRed());
+  special.setSkm(kSkm);
+  EXPECT_EQ(signTextOf(special),
+            "3100211130"
+            "00012345" +
+                kToday + kSkm + "DISK买方BUYER0000000002" + figures + "N1" + line);
+  EXPECT_EQ(qrTextOf(special), "01,01,3100211130,00012345,-100.00,20210924,~");
+
+  CKwFpDl ordinary = checked(Input("007").asRed().with("ghdwsbh=|yfpdm=3100201130"));
+  ordinary.setFpdmhm("003100211130", "00012345");
+  ordinary.setSkm(kSkm);
+  EXPECT_EQ(signTextOf(ordinary),
+            "3100211130"
+            "00012345" +
+                kToday + kSkm + kJym + "DISK买方" + zeros(15) + figures +
+                "3100201130"
+                "87654321" +
+                line);
+  EXPECT_EQ(qrTextOf(ordinary), "01,04,003100211130,00012345,-100.00,20210924," + kJym + "~");
+}
+
+}  // namespace
+}  // namespace kwfp::test

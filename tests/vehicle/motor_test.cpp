@@ -1,0 +1,200 @@
+#include "support/expect.h"
+
+namespace kwfp::test {
+namespace {
+
+using enum Error;
+
+const Input kMotor("005");
+const std::string kUntaxedCar = "zzssl=0|zzsse=0|bhsj=113|";
+
+TEST(MotorCheck, OnItsFields) {
+  expectChecks(kMotor, {
+                           {"kplx=2", BadKind},
+                           {"ykprq=20210901", OriginalOnBlueInvoice},
+                           {"kplx=1|ykprq=2021091", BadOriginalDate},
+                           {"sfzhm=", BadIdentityNumber},
+                           {"pybs=1|sfzhm=|ghfsbh=ID", None},
+                           {"pybs=2", BadBuyerId},
+                           {"pybs=2|ghfsbh=ID", BadSampleFlag},
+                           {"zzssl=0.015|zzstsgl=按5%简易征收减按1.5%计征", PolicyNotAllowed},
+                           {kUntaxedCar, NoZeroRateMark},
+                           {"spbm=" + kPens, NotVehicleCode},
+                           {"yhzcbs=1", PolicyFieldsDisagree},
+                       });
+  expectLimits(kMotor, {{"ghdwmc", 72, BadBuyerName},
+                        {"scqymc", 80, BadManufacturer},
+                        {"cllx", 40, BadVehicleType},
+                        {"cpxh", 80, BadBrandAndModel},
+                        {"cd", 32, BadOrigin},
+                        {"hgzh", 50, BadCertificateNumber},
+                        {"jkzmsh", 36, BadImportCertificate},
+                        {"sjdh", 32, BadInspectionNumber},
+                        {"fdjhm", 60, BadEngineNumber},
+                        {"cjhm", 23, BadFrameNumber},
+                        {"dh", 40, BadPhone},
+                        {"zh", 40, BadAccount},
+                        {"dz", 80, BadAddress},
+                        {"khyh", 80, BadBank},
+                        {"dw", 10, BadVehicleUnit},
+                        {"xcrs", 10, BadPassengerLimit},
+                        {"kpr", 10, BadDrawer},
+                        {"bz", 200, BadRemark},
+                        {"wspzhm", 32, BadTaxReceiptNumber},
+                        {"sfzhm", 22, BadIdentityNumber}});
+}
+
+TEST(MotorCheck, ComparesPriceAndTaxByValue) {
+  expectChecks(kMotor.with("jshj=100|bhsj=88.5|zzsse=11.500"), {
+                                                                   {"", None},
+                                                                   {"bhsj=|zzsse=", None},
+                                                                   {"jshj=-100", None},
+                                                                   {"bhsj=8.5", NetPriceMismatch, "88.50"},
+                                                                   {"bhsj=-88.5", NetPriceMismatch, "88.50"},
+                                                                   {"zzsse=1.5", VehicleTaxMismatch, "11.50"},
+                                                                   {"jshj=100.001", VehicleTotalMismatch, "100.00"},
+                                                               });
+}
+
+// The record of the sample invoice, in the form of that version.
+std::string motorRecord(const std::string& version, const std::string& frameField = "", const std::string& form = "0") {
+  const std::string seller = padded("SELLER000000001");
+  return kToday +
+         "000000002c24"
+         "000000002c24" +
+         zeros(60) +
+         "000000002710"
+         "013101040000" +
+         seller + seller + seller + frameMiddle() +
+         "031002100107"
+         "00012345" +
+         zeros(20) + hexOf(padded("ID", 22)) +
+         "0000002c24"
+         "0000000514"
+         "0d"
+         "FRAME000000000001" +
+         form + "01" + version + "0399" +
+         fieldsOf({frameField, "DISK", "买方", "MAKER", "TYPE", "BRAND", "ORIGIN", "CERT", "", "",  "", "卖方",
+                   "TEL",      "ACC",  "ADDR", "BANK",  "卖方", "TAX",   "",       "5",    "", "D", "1"}) +
+         (version != "9912" ? fieldsOf({"CARD", ""}) : "") +
+         (version >= "9914" ? fieldsOf({"33.0", kCars, "", "0", "", ""}) : "") +
+         (version >= "9916" ? fieldsOf({"", "", "0", "", "", "0", "", "", "", ""}) : "");
+}
+
+CKwFpDl fromRecord(const std::string& body) {
+  CKwFpDl fp = newFacade("005");
+  must(fp, fp.parseSkpFp(framed(body + bytes(190, 'k')).c_str()));
+  return fp;
+}
+
+TEST(MotorRecord, IsWrittenInTheLatestVersionAndReadInAll) {
+  CKwFpDl source = checked(kMotor.with("ghfsbh=ID"));
+  EXPECT_EQ(recordOf(source), motorRecord("9916"));
+  for (const auto& [version, expected] : {std::pair<std::string, Texts>{"9912", {"ID", "", "0", ""}},
+                                          {"9913", {"CARD", "ID", "0", ""}},
+                                          {"9914", {"CARD", "ID", "1", kCars}},
+                                          {"9916", {"CARD", "ID", "0", kCars}}}) {
+    CKwFpDl fp = fromRecord(motorRecord(version, "", "1"));
+    EXPECT_EQ((Texts{valueOf(fp, "sfzhm"), valueOf(fp, "ghfsbh"), valueOf(fp, "pybs"), valueOf(fp, "spbm")}), expected);
+  }
+}
+
+TEST(MotorRecord, GivesALongFrameNumberBackOnce) {
+  const std::string whole = "FRAME000000000001-23456";
+  CKwFpDl source = checked(kMotor.with("ghfsbh=ID|cjhm=" + whole));
+  EXPECT_EQ(recordOf(source), motorRecord("9916", whole));
+  for (const std::string& field : {whole, whole.substr(17)}) {
+    CKwFpDl fp = fromRecord(motorRecord("9916", field));
+    EXPECT_EQ(valueOf(fp, "cjhm"), whole);
+  }
+}
+
+TEST(MotorRecord, RefusesWhatItWouldFalsify) {
+  expectUnfit(checked(kMotor.with("jshj=-113|bhsj=|zzsse=")), "jshj");
+  expectUnfit(checked(kMotor.asRed().with("zzssl=0.015|bhsj=|zzsse=")), "zzssl");
+  expectUnfit(checked(kMotor.with("jshj=10995116277.76|bhsj=|zzsse=")), "jshj");
+}
+
+TEST(MotorRecord, FeedsTheStatistics) {
+  CKwFpDl source = checked(kMotor);
+  CKwFpDl fp = newFacade("005");
+  for (const int kind : {0, 0, 1, 4}) ASSERT_EQ(fp.parseSkpFpTjxx(answerOf(source, kind).c_str()), 0U);
+  EXPECT_EQ(statisticsOf(fp), Texts{":13% blue 200/26 red -100/-13 void 0/0 -100/-13"});
+  EXPECT_EQ(valueOf(fp, "ghdwmc"), "");
+}
+
+TEST(MotorOutput, SignTextQrTextAndPrint) {
+  CKwFpDl fp = fromRecord(motorRecord("9916"));
+  EXPECT_EQ(signTextOf(fp),
+            "031002100107"
+            "00012345" +
+                kToday + bytes(190, 'k') +
+                "DISK买方CARDIDTYPEBRANDORIGINCERTFRAME000000000001113.00卖方SELLER000000001TELACCADDRBANK"
+                "0.1313.00TAX13101040000100.005DN");
+  EXPECT_EQ(qrTextOf(fp), "01,03,031002100107,00012345,100.00,20210924,~");
+  EXPECT_EQ(valueOf(fp, "swjgdm"), "13101040000");
+
+  const std::string line = bytes(38, 'k') + "|";
+  const std::string layout = printOf(fp);
+  EXPECT_EQ(printedTexts(layout),
+            "|24|-|09|-|2021|031002100107|00012345|DISK|" + line + line + line + line + line +
+                "买方|CARD|ID|TYPE|BRAND|ORIGIN|CERT||||FRAME000000000001|壹佰壹拾叁圆整|113.00|卖方|TEL|"
+                "SELLER000000001|ACC|ADDR|BANK|13%|13.00|TAX|13101040000|100.00|||5|D|");
+  EXPECT_TRUE(layout.starts_with("<OX x=\"210\" y=\"1035\""));
+  EXPECT_TRUE(has(layout, item("买方", 180, 610, 660, 150, 100) + item("CARD", 180, 665, 0, 0, 120, kCourier)));
+}
+
+TEST(MotorOutput, PrintsVariants) {
+  CKwFpDl red = issued(kMotor.asRed().with(kUntaxedCar + "slbs=1|pybs=1|ghfsbh=ID|ghdwmc=" + bytes(37)));
+  const std::string layout = printOf(red);
+  EXPECT_TRUE(layout.starts_with("<Item"));
+  EXPECT_TRUE(has(layout, item(bytes(37), 180, 637, 660, 150, 90) + item("ID", 1310, 640, 0, 0, 120, kCourier)));
+  EXPECT_TRUE(has(layout, item("负数：壹佰壹拾叁圆整", 260, 1020, 0, 0, 100)));
+  EXPECT_TRUE(has(printedTexts(layout), "|免税|***|"));
+
+  CKwFpDl unread = parsed(kMotor.with("pybs=7"));
+  EXPECT_TRUE(has(printOf(unread), item("买方", 180, 640, 660, 150, 100)));
+}
+
+TEST(MotorBusinessInformation, AsksForConfirmationUnlessTheSellerIsTheMaker) {
+  CKwFpDl fp = parsed(kMotor.asRed().with("hgzh=&lt;C"));
+  fp.SetLxkzxx(zeros(18) +
+                   "01"
+                   "20210901" +
+                   kToday,
+               1);
+  fp.Check(kToday);
+  EXPECT_EQ(fp.GetJDCCheckywxx(), "");
+  fp.Check("20210925");
+  EXPECT_EQ(fp.GetJDCCheckywxx(),
+            "<ywxx><clsbdhcjh>FRAME000000000001</clsbdhcjh><wzhgzbh>&lt;C</wzhgzbh><fpztbz>1</fpztbz>"
+            "<lzfpdm>031002000107</lzfpdm><lzfphm>87654321</lzfphm></ywxx>");
+
+  fp.SetJDCxx("IMPORT", "ENGINE");
+  fp.SetJDCxx("other", "other");
+  EXPECT_EQ(valueOf(fp, "jkzmsh") + valueOf(fp, "fdjhm"), "IMPORTENGINE");
+}
+
+TEST(MotorBusinessInformation, CarriesTheOriginalsDetailsBothWays) {
+  const std::string details = checked(kMotor.asRed().with("dz=A&amp;B|bhsj=100.00|zzsse=")).GetYfpxxywxx();
+  EXPECT_EQ(
+      details,
+      "<ywxx><fplxdm>005</fplxdm><fpdm>031002000107</fpdm><fphm>87654321</fphm><kprq>20210901</kprq><fpmx>"
+      "<ghdw>买方</ghdw><scqymc>MAKER</scqymc><gfsbh></gfsbh><sfzhm>CARD</sfzhm><xhdwmc></xhdwmc>"
+      "<nsrsbh>SELLER000000001</nsrsbh><dz>A&amp;B</dz><dh>TEL</dh><khyh>BANK</khyh><zh>ACC</zh><cpxh>BRAND</cpxh>"
+      "<cllx>TYPE</cllx><hgzs>CERT</hgzs><jkzmsh></jkzmsh><cd>ORIGIN</cd><sjdh></sjdh><fdjhm></fdjhm>"
+      "<cjhm>FRAME000000000001</cjhm><cjfy>100.00</cjfy><zzssl>0.13</zzssl><zzsse></zzsse><jshj>-113.00</jshj>"
+      "<dkdwdm/><dkdwmc/><kpr>D</kpr><dw></dw><xcrs>5</xcrs><fpztbz></fpztbz><swjgdm>013101040000</swjgdm>"
+      "<swjgmc>TAX</swjgmc><wspzhm></wspzhm><lslbz></lslbz><ssflbm>1090305010100000000</ssflbm><qyzbm></qyzbm>"
+      "<yhzcbz>0</yhzcbz><zzstsgl></zzstsgl><pybb>0</pybb></fpmx></ywxx>");
+  EXPECT_TRUE(checked(kMotor).GetYfpxxywxx().ends_with("</kprq></ywxx>"));
+
+  CKwFpDl fp = newFacade("005");
+  EXPECT_EQ(fp.SetJDCHzFpxx(details), 0U);
+  Texts read;
+  for (const char* tag : {"dz", "hgzh", "bhsj", "zzsse", "jshj", "spbm", "yhzcbs"}) read.push_back(valueOf(fp, tag));
+  EXPECT_EQ(read, (Texts{"A&amp;B", "CERT", "-100.00", "", "-113.00", kCars, ""}));
+}
+
+}  // namespace
+}  // namespace kwfp::test

@@ -1,0 +1,137 @@
+#include "support/expect.h"
+
+namespace kwfp::test {
+namespace {
+
+using enum Error;
+
+const Input kUsedCar("006");
+
+Preparation issuer(const std::string& type) {
+  return [=](CKwFpDl& fp) { fp.SetLxkzxx(type, 0); };
+}
+
+TEST(UsedCarCheck, OnItsFields) {
+  expectChecks(kUsedCar, {
+                             {"kplx=", BadKind},
+                             {"yfphm=1", OriginalOnBlueInvoice},
+                             {"gfdm=", BadCarBuyerCode},
+                             {"jypmdwsbh=D-I", BadDealerId},
+                             {"cjhj=1,000|hjse=x", BadTotalAmount},
+                             {"cjhj=" + bytes(400, '9'), BadTotalAmount},
+                             {"hjse=1e2", BadTax},
+                             {"cjhj=|hjse=|yhzcbs=7", None},
+                             {"spbm=" + kPens, NotVehicleCode},
+                         });
+  expectLimits(kUsedCar, {{"gfmc", 80, BadCarBuyerName},
+                          {"gfdm", 22, BadCarBuyerCode},
+                          {"gfdz", 80, BadCarBuyerAddress},
+                          {"gfdh", 20, BadCarBuyerPhone},
+                          {"xfmc", 80, BadCarSellerName},
+                          {"xfdm", 22, BadCarSellerCode},
+                          {"xfdz", 80, BadCarSellerAddress},
+                          {"xfdh", 20, BadCarSellerPhone},
+                          {"cpzh", 20, BadPlateNumber},
+                          {"djzh", 20, BadRegistrationNumber},
+                          {"cllx", 40, BadVehicleType},
+                          {"clsbh", 23, BadFrameNumber},
+                          {"cpxh", 60, BadBrandAndModel},
+                          {"zrdclglsmc", 80, BadVehicleOffice},
+                          {"jypmdwmc", 100, BadDealerName},
+                          {"jypmdwdz", 200, BadDealerAddress},
+                          {"jypmdwsbh", 20, BadDealerId},
+                          {"jypmdwyhzh", 160, BadDealerBank},
+                          {"jypmdwdh", 40, BadDealerPhone},
+                          {"kpr", 20, BadDrawer},
+                          {"bz", 400, BadRemark}});
+  for (const auto& [given, rounded] : {std::pair{"12.345", "12.35"}, {"100.00", "100"}, {"0.00499999999999", "0"}}) {
+    EXPECT_EQ(checked(kUsedCar.with(std::string("cjhj=") + given)).getHjje(), rounded);
+  }
+}
+
+TEST(UsedCarCheck, DependsOnWhoIssues) {
+  expectLimits(kUsedCar.with("jypmdwmc=|xfdm=any thing"),
+               {{"escscmc", 100, BadMarketName},
+                {"escscsbh", 20, BadMarketId},
+                {"escscdz", 200, BadMarketAddress},
+                {"escscyhzh", 160, BadMarketBank},
+                {"escscdh", 40, BadMarketPhone}},
+               issuer("03"));
+  expectChecks(kUsedCar.with("jypmdwmc=卖方|jypmdwsbh=S2|jypmdwdz=SA|jypmdwdh=ST"),
+               {{"kpflx=04", None}, {"jypmdwdh=DT", DealerIsNotSeller}}, issuer("01"));
+  expectChecks(kUsedCar.asRed(),
+               {{"kpflx=04", BadIssuerType}, {"kpflx=01", None}, {"kpflx=03|escscmc=", BadMarketName}});
+}
+
+TEST(UsedCarCheck, LendsARedInvoicesIssuerTypeToNoOther) {
+  CKwFpDl fp = checked(kUsedCar.asRed().with("kpflx=03"));
+  parse(fp, kUsedCar.with("kpflx=01").xml());
+  EXPECT_EQ(fp.Check(kToday), 0U);
+  EXPECT_EQ(valueOf(fp, "kpflx"), "02");
+}
+
+// The record of the sample invoice, in the form of that version.
+std::string usedCarRecord(const std::string& version) {
+  return kToday +
+         "000000002710"
+         "000000002710" +
+         zeros(72) + "013101040000" + padded("S2") + padded("B1") + padded("ISSUER000000003") + frameMiddle() +
+         "031002100107"
+         "00012345" +
+         zeros(20) + hexOf(padded("FRAME", 40)) + "0000" + version + "0399" +
+         fieldsOf({"DISK",  "买方", "B-1",  "BA",    "BT",     "02", "卖方", "S2", "SA", "ST",
+                   "PLATE", "REG",  "TYPE", "BRAND", "OFFICE", "DN", "DA",   "DI", "DB", "DT",
+                   "MN",    "MI",   "MA",   "MB",    "MT",     "D",  "",     "1",  "TAX"}) +
+         zeros(26) + (version >= "9916" ? zeros(4) : "") +
+         (version >= "9914" ? fieldsOf({"33.0", kCars, "", "0", "", ""}) : "") + (version == "9914" ? zeros(6) : "") +
+         (version >= "9916" ? zeros(10) + "0130" + zeros(8) : "");
+}
+
+TEST(UsedCarRecord, IsWrittenInTheLatestVersionAndReadInAll) {
+  CKwFpDl source = checked(kUsedCar);
+  EXPECT_EQ(recordOf(source), usedCarRecord("9916"));
+
+  const std::string skm = "12345678901234567890";
+  for (const std::string version : {"9912", "9914", "9915", "9916"}) {
+    CKwFpDl fp = newFacade("006");
+    ASSERT_EQ(fp.parseSkpFp(framed(usedCarRecord(version) + "??" + skm).c_str()), 0U) << version;
+    EXPECT_EQ(valueOf(fp, "spbm"), version >= "9914" ? kCars : "");
+    EXPECT_EQ(signTextOf(fp),
+              "031002100107"
+              "00012345" +
+                  kToday + skm + "DISK买方B-1BABT卖方S2SASTPLATEREGTYPEFRAMEBRANDOFFICEDNDADIDBDTMNMIMAMBMT100.00DN");
+    EXPECT_EQ(qrTextOf(fp), "01,15,031002100107,00012345,100.00,20210924," + skm + "~");
+  }
+}
+
+TEST(UsedCarRecord, CanBeWrittenAgainButNotFalsely) {
+  CKwFpDl fp = checked(kUsedCar.asRed());
+  const std::string record = recordOf(fp);
+  issue(fp);
+  EXPECT_EQ(fp.getsKplx(), "01");
+  EXPECT_EQ(recordOf(fp), record);
+  fp.setsKplx("");
+  expectUnfit(fp, "kplx");
+  expectUnfit(checked(kUsedCar.with("cjhj=-1")), "cjhj");
+  expectUnfit(checked(kUsedCar.with("bz=" + bytes(256))), "bz");
+}
+
+TEST(UsedCarPrint, ShrinksAndThenWrapsLongTexts) {
+  CKwFpDl blue = issued(kUsedCar.with("gfmc=" + bytes(38) + "|xfmc=" + bytes(39)));
+  const std::string layout = printOf(blue);
+  EXPECT_EQ(printedTexts(layout),
+            "2021-09-24|031002100107|00012345|DISK|" + blue.getsKm() + "|" + bytes(38) + "|B-1|BA|BT|" + bytes(39) +
+                "|S2|SA|ST|PLATE|REG|TYPE|FRAME|BRAND|OFFICE|壹佰圆整|100.00|DN|DA|DI|DB|DT|MN|MA|MI|MB|MT||D|");
+  EXPECT_TRUE(layout.starts_with("<OX x=\"510\" y=\"937\""));
+  EXPECT_TRUE(has(layout, item(bytes(38), 360, 469, 635, 65, 90, "宋体", 2)));
+  EXPECT_TRUE(has(layout, item(bytes(39), 360, 625, 635, 65, 90, "宋体", 0)));
+  EXPECT_TRUE(has(layout, item("", 130, 1483, 1790, 65, 100, "宋体", 2)));
+
+  CKwFpDl red = issued(kUsedCar.asRed());
+  EXPECT_TRUE(printOf(red).starts_with("<Item"));
+  EXPECT_TRUE(has(printedTexts(printOf(red)), "|负数：壹佰圆整|-100.00|"));
+  EXPECT_TRUE(has(printOf(red), item("", 130, 1483, 1790, 65, 80)));
+}
+
+}  // namespace
+}  // namespace kwfp::test

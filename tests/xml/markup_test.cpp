@@ -1,0 +1,108 @@
+#include "support/expect.h"
+
+namespace kwfp::test {
+namespace {
+
+std::string textOf(const std::string& xml) {
+  CMarkup doc;
+  doc.ParseDocument(xml);
+  doc.FindNextElement("a");
+  return doc.ReadElementText();
+}
+
+TEST(Markup, SearchesForwardAmongSiblingsOnly) {
+  CMarkup doc;
+  ASSERT_TRUE(doc.ParseDocument("<r><a>1</a><b><c>2</c><d>3</d></b><ab/><c>4</c></r>"));
+  EXPECT_FALSE(doc.EnterElement());
+  EXPECT_FALSE(doc.LeaveElement());
+  ASSERT_TRUE(doc.FindNextElement("r") && doc.EnterElement() && doc.FindNextElement("b"));
+  EXPECT_EQ(doc.ReadElementText(), "");
+  EXPECT_FALSE(doc.FindNextElement("a"));
+  EXPECT_FALSE(doc.FindNextElement("C"));
+
+  ASSERT_TRUE(doc.EnterElement() && doc.FindNextElement("d") && doc.LeaveElement() && doc.EnterElement());
+  EXPECT_EQ(doc.ReadElementText(), "3") << "entering again returns to the child that was left";
+
+  CMarkup copy = doc;
+  ASSERT_TRUE(doc.LeaveElement() && doc.FindNextElement("c"));
+  EXPECT_EQ(doc.ReadElementText(), "4");
+  EXPECT_EQ(copy.ReadElementText(), "3");
+}
+
+TEST(Markup, DecodesAndTrimsValues) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"<a>  abc \t</a>", "abc"},
+      {"<a/>", ""},
+      {"<a>&lt;&amp;amp;&gt;&quot;&apos;&#65;&#x42;</a>", "<&amp;>\"'AB"},
+      {"<a>&#21457;&#x7968;&times;&mdash;</a>", "发票×—"},
+      {"<a>&nbsp;&euro;&#x1F600;&#xE000;&#0;&#99999999999999999999;</a>", "??????"},
+      {"<a>a & b &unknown; &#; &#x; &amp</a>", "a & b &unknown; &#; &#x; &amp"},
+      {"<a>1<!-- <b> -->2<?pi ?><![CDATA[<&amp;]]></a>", "12<&amp;"},
+      {"<?xml version='1.0'?><!DOCTYPE a [<!ENTITY e SYSTEM 'file:///x>'><!-- ' -->]><a>&e;</a>", "&e;"},
+  };
+  for (const auto& [xml, text] : cases) EXPECT_EQ(textOf(xml), text) << xml;
+
+  CMarkup doc;
+  ASSERT_TRUE(doc.ParseDocument("<a xx='0' x = ' 1&gt;2> ' y=\"'\"/>") && doc.FindNextElement("a"));
+  EXPECT_EQ(doc.ReadAttribute("x"), "1>2>");
+  EXPECT_EQ(doc.ReadAttribute("y"), "'");
+  EXPECT_EQ(doc.ReadAttribute("z"), "");
+}
+
+TEST(Markup, KeepsWhatCameBeforeAFault) {
+  CMarkup doc;
+  for (const char* xml :
+       {"", "text", "<a>", "</a>", "<a></b>", "<a x=1/>", "<a x='1/>", "<a><!-- </a>", "<a>1 < 2</a>"}) {
+    EXPECT_FALSE(doc.ParseDocument(xml)) << xml;
+    EXPECT_EQ(doc.DocumentText(), xml);
+  }
+  EXPECT_FALSE(doc.ParseDocument(nullptr));
+  EXPECT_EQ(textOf("<a>100</a><b"), "100");
+  EXPECT_EQ(textOf("<a>10"), "") << "a value that was cut off must not pass for a whole one";
+}
+
+TEST(Markup, WritesOneElementToALine) {
+  CMarkup doc;
+  doc.AppendElement("group");
+  doc.WriteAttribute("xh", 7);
+  doc.WriteAttribute("q", "<\"'&");
+  doc.WriteAttribute("xh", 1);
+  EXPECT_EQ(doc.DocumentText(), "<group xh=\"1\" q=\"&lt;&quot;&apos;&amp;\"/>\r\n");
+  doc.EnterElement();
+  doc.AppendElement("fpdm", 123);
+  doc.AppendElement("bz", "");
+  doc.LeaveElement();
+  doc.AppendElement("next", "发<&>\"");
+  EXPECT_FALSE(doc.AppendElement("a><b"));
+  EXPECT_EQ(doc.DocumentText(),
+            "<group xh=\"1\" q=\"&lt;&quot;&apos;&amp;\">\r\n<fpdm>123</fpdm>\r\n<bz/>\r\n</group>\r\n"
+            "<next>发&lt;&amp;&gt;\"</next>\r\n");
+}
+
+TEST(Markup, EditsAParsedDocumentInPlace) {
+  CMarkup doc;
+  doc.ParseDocument("<!-- kept --><r>\r\n<a k='v'/>\r\n<c/>\r\n</r>");
+  ASSERT_TRUE(doc.FindNextElement("r") && doc.EnterElement());
+  CMarkup atEnd = doc;
+  ASSERT_TRUE(doc.FindNextElement("a") && doc.WriteAttribute("n", 1) && doc.AppendElement("b"));
+  EXPECT_TRUE(doc.FindNextElement("c"));
+  EXPECT_EQ(doc.DocumentText(), "<!-- kept --><r>\r\n<a k='v' n=\"1\"/>\r\n<b/>\r\n<c/>\r\n</r>");
+  atEnd.AppendElement("d");
+  EXPECT_TRUE(has(atEnd.DocumentText(), "<c/>\r\n<d/>\r\n</r>"));
+}
+
+// Recursion would overflow the stack here, and quadratic work would never end.
+TEST(Markup, WritesAndReadsAMillionNestedElements) {
+  constexpr std::size_t kDepth = 1'000'000;
+  CMarkup doc;
+  for (std::size_t i = 0; i < kDepth; ++i) ASSERT_TRUE(doc.AppendElement("a") && doc.EnterElement());
+  EXPECT_EQ(doc.DocumentText().size(), (kDepth - 1) * sizeof("<a>\r\n</a>\r") + 6);
+
+  ASSERT_TRUE(doc.ParseDocument(doc.DocumentText()));
+  std::size_t depth = 0;
+  while (doc.FindNextElement("a") && doc.EnterElement()) ++depth;
+  EXPECT_EQ(depth, kDepth);
+}
+
+}  // namespace
+}  // namespace kwfp::test
