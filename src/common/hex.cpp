@@ -1,7 +1,6 @@
 #include "common/hex.h"
 
 #include <algorithm>
-#include <charconv>
 
 #include "common/amount.h"
 #include "common/text.h"
@@ -13,11 +12,8 @@ constexpr std::string_view digitsOf(LetterCase letters) {
   return letters == LetterCase::Lower ? "0123456789abcdef" : "0123456789ABCDEF";
 }
 
-// Letters of either case give 10 to 15, since only the low four bits count.
-constexpr unsigned digitValue(char c) { return static_cast<unsigned>(isDigit(c) ? c - '0' : c - 'A' + 10) & 0xFU; }
-
 constexpr std::uint8_t byteOf(char high, char low) {
-  return static_cast<std::uint8_t>(digitValue(high) << 4U | digitValue(low));
+  return static_cast<std::uint8_t>(hexDigitValue(high) << 4U | hexDigitValue(low));
 }
 
 char* putByte(std::uint8_t byte, LetterCase letters, char* at) {
@@ -46,13 +42,6 @@ std::string hexText(std::uint64_t number, std::size_t width, LetterCase letters)
   } while (number != 0 || hex.size() < width);
   std::ranges::reverse(hex);
   return hex;
-}
-
-std::optional<std::uint64_t> parseHex(std::string_view hex) {
-  std::uint64_t number = 0;
-  const auto result = std::from_chars(hex.data(), hex.data() + hex.size(), number, 16);
-  if (result.ec != std::errc() || result.ptr != hex.data() + hex.size()) return std::nullopt;
-  return number;
 }
 
 Bytes hexStringToBytes(std::string_view hex) {
@@ -109,9 +98,13 @@ std::string padRight(std::string_view text, std::size_t width) {
 }
 
 void hexToText(std::string_view hex, std::string& out) {
-  out.resize(hex.size() / 2);
-  for (std::size_t i = 0; i < out.size(); ++i) out[i] = static_cast<char>(byteOf(hex[2 * i], hex[2 * i + 1]));
-  out.resize(untilZero(out).size());
+  out.clear();
+  out.reserve(hex.size() / 2);
+  for (; hex.size() >= 2; hex.remove_prefix(2)) {
+    const std::uint8_t byte = byteOf(hex[0], hex[1]);
+    if (byte == 0) break;
+    out += static_cast<char>(byte);
+  }
   trim(out);
 }
 

@@ -9,17 +9,32 @@
 #include <string_view>
 #include <vector>
 
+#include "common/text.h"
+
 namespace kwfp {
 
 using Bytes = std::vector<std::uint8_t>;
 
 enum class LetterCase { Lower, Upper };
 
+constexpr bool isHexDigit(char c) { return isDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
+
+// Letters of either case give 10 to 15, since only the low four bits count.
+constexpr unsigned hexDigitValue(char c) { return static_cast<unsigned>(isDigit(c) ? c - '0' : c - 'A' + 10) & 0xFU; }
+
 // The number with zeros in front up to `width` digits; a longer one is not cut.
 std::string hexText(std::uint64_t number, std::size_t width, LetterCase letters = LetterCase::Lower);
 
 // Nothing unless the text is made of hexadecimal digits whose value fits.
-std::optional<std::uint64_t> parseHex(std::string_view hex);
+constexpr std::optional<std::uint64_t> parseHex(std::string_view hex) {
+  if (hex.empty()) return std::nullopt;
+  std::uint64_t number = 0;
+  for (const char c : hex) {
+    if (!isHexDigit(c) || number >> 60U != 0) return std::nullopt;
+    number = number << 4U | hexDigitValue(c);
+  }
+  return number;
+}
 
 // hexStringToBytes ignores an odd last digit; hexToBytes reads an odd text as if it began with "0".
 Bytes hexStringToBytes(std::string_view hex);

@@ -75,16 +75,16 @@ class Record {
   Record& operator=(const Record&) = delete;
 
   // Characters as they stand, exactly `width` of them.
-  virtual bool fixed(std::string_view tag, Value value, std::size_t width) = 0;
+  virtual bool fixed(std::string_view tag, const Value& value, std::size_t width) = 0;
   // Characters cut, or padded with blanks, to `width`; read with the padding taken off.
-  virtual bool padded(std::string_view tag, Value value, std::size_t width) = 0;
+  virtual bool padded(std::string_view tag, const Value& value, std::size_t width) = 0;
   // The same in hexadecimal.
-  virtual bool paddedHex(std::string_view tag, Value value, std::size_t bytes) = 0;
+  virtual bool paddedHex(std::string_view tag, const Value& value, std::size_t bytes) = 0;
   // Hexadecimal bytes behind their count.
-  virtual bool text(std::string_view tag, Value value) = 0;
+  virtual bool text(std::string_view tag, const Value& value) = 0;
   // A hexadecimal magnitude; the second form stands behind its byte count.
-  virtual bool amount(std::string_view tag, Value value, AmountFormat format) = 0;
-  virtual bool countedAmount(std::string_view tag, Value value, AmountFormat format) = 0;
+  virtual bool amount(std::string_view tag, const Value& value, AmountFormat format) = 0;
+  virtual bool countedAmount(std::string_view tag, const Value& value, AmountFormat format) = 0;
   // The invoice's signature parameter, from which every reader learns the signature's length.
   virtual void signatureParameter() = 0;
   // Characters that only the disk's answer has. Without a member they are passed over.

@@ -73,7 +73,7 @@ bool walkFrame(Record& record, CKwFp& fp, const Frame& frame) {
   return true;
 }
 
-bool walkId(Record& record, std::string_view tag, Value id) {
+bool walkId(Record& record, std::string_view tag, const Value& id) {
   const bool read = record.padded(tag, id, kIdWidth);
   if (read) trim(*id.member);
   return read;

@@ -30,7 +30,7 @@ struct Frame {
 bool walkFrame(Record& record, CKwFp& fp, const Frame& frame);
 
 // A taxpayer id, trimmed at both ends when read.
-bool walkId(Record& record, std::string_view tag, Value id);
+bool walkId(Record& record, std::string_view tag, const Value& id);
 
 // The ten fields that version 9916 added and that most types leave unused.
 void walkReservedFields(Record& record);

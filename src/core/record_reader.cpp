@@ -46,24 +46,24 @@ bool RecordReader::store(std::string* member, std::string_view characters) {
   return true;
 }
 
-bool RecordReader::fixed(std::string_view /*tag*/, Value value, std::size_t width) {
+bool RecordReader::fixed(std::string_view /*tag*/, const Value& value, std::size_t width) {
   return store(value.member, m_cursor.take(width));
 }
 
-bool RecordReader::padded(std::string_view /*tag*/, Value value, std::size_t width) {
+bool RecordReader::padded(std::string_view /*tag*/, const Value& value, std::size_t width) {
   return store(value.member, trimmedRight(m_cursor.take(width)));
 }
 
-bool RecordReader::paddedHex(std::string_view /*tag*/, Value value, std::size_t bytes) {
+bool RecordReader::paddedHex(std::string_view /*tag*/, const Value& value, std::size_t bytes) {
   const std::string_view hex = m_cursor.take(2 * bytes);
   if (!stores(value.member)) return false;
   hexToText(hex, *value.member);
   return true;
 }
 
-bool RecordReader::text(std::string_view tag, Value value) { return paddedHex(tag, value, takeByteCount()); }
+bool RecordReader::text(std::string_view tag, const Value& value) { return paddedHex(tag, value, takeByteCount()); }
 
-bool RecordReader::amount(std::string_view /*tag*/, Value value, AmountFormat format) {
+bool RecordReader::amount(std::string_view /*tag*/, const Value& value, AmountFormat format) {
   const std::string_view hex = m_cursor.take(format.digits);
   if (value.member == nullptr) return false;
   const std::optional<std::string> magnitude = hexToAmount(hex, format.decimals);
@@ -75,7 +75,7 @@ bool RecordReader::amount(std::string_view /*tag*/, Value value, AmountFormat fo
   return store(value.member, concat({minus && m_fp.hasRedAmounts() ? "-" : "", *magnitude}));
 }
 
-bool RecordReader::countedAmount(std::string_view tag, Value value, AmountFormat format) {
+bool RecordReader::countedAmount(std::string_view tag, const Value& value, AmountFormat format) {
   format.digits = 2 * takeByteCount();
   return amount(tag, value, format);
 }

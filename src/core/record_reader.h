@@ -20,12 +20,12 @@ class RecordReader final : public Record {
   // Holds what was read against the header's length, which counts the signature if one follows.
   Status finish();
 
-  bool fixed(std::string_view tag, Value value, std::size_t width) override;
-  bool padded(std::string_view tag, Value value, std::size_t width) override;
-  bool paddedHex(std::string_view tag, Value value, std::size_t bytes) override;
-  bool text(std::string_view tag, Value value) override;
-  bool amount(std::string_view tag, Value value, AmountFormat format) override;
-  bool countedAmount(std::string_view tag, Value value, AmountFormat format) override;
+  bool fixed(std::string_view tag, const Value& value, std::size_t width) override;
+  bool padded(std::string_view tag, const Value& value, std::size_t width) override;
+  bool paddedHex(std::string_view tag, const Value& value, std::size_t bytes) override;
+  bool text(std::string_view tag, const Value& value) override;
+  bool amount(std::string_view tag, const Value& value, AmountFormat format) override;
+  bool countedAmount(std::string_view tag, const Value& value, AmountFormat format) override;
   void signatureParameter() override;
   bool fromDisk(std::string* member, std::size_t width) override;
   [[nodiscard]] bool endsAfterNumber() const override { return m_fp.m_skpKplx == kVoidBlank; }

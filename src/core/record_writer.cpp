@@ -44,7 +44,7 @@ void RecordWriter::refuse(std::string_view tag) {
   if (ok()) m_status = {Error::BadInvoiceData, std::string(tag)};
 }
 
-bool RecordWriter::fixed(std::string_view tag, Value value, std::size_t width) {
+bool RecordWriter::fixed(std::string_view tag, const Value& value, std::size_t width) {
   if (value.text.size() == width) {
     m_text += value.text;
   } else {
@@ -54,17 +54,17 @@ bool RecordWriter::fixed(std::string_view tag, Value value, std::size_t width) {
   return false;
 }
 
-bool RecordWriter::padded(std::string_view /*tag*/, Value value, std::size_t width) {
+bool RecordWriter::padded(std::string_view /*tag*/, const Value& value, std::size_t width) {
   m_text += padRight(value.text, width);
   return false;
 }
 
-bool RecordWriter::paddedHex(std::string_view /*tag*/, Value value, std::size_t bytes) {
+bool RecordWriter::paddedHex(std::string_view /*tag*/, const Value& value, std::size_t bytes) {
   encodeFixedField(value.text, bytes, m_text);
   return false;
 }
 
-bool RecordWriter::text(std::string_view tag, Value value) {
+bool RecordWriter::text(std::string_view tag, const Value& value) {
   if (!encodeVarField(value.text, m_text)) {
     refuse(tag);
     m_unwritten += 2 + 2 * value.text.size();
@@ -91,12 +91,12 @@ std::string RecordWriter::checkedAmount(std::string_view tag, std::string_view a
   return hex;
 }
 
-bool RecordWriter::amount(std::string_view tag, Value value, AmountFormat format) {
+bool RecordWriter::amount(std::string_view tag, const Value& value, AmountFormat format) {
   m_text += checkedAmount(tag, value.text, format);
   return false;
 }
 
-bool RecordWriter::countedAmount(std::string_view tag, Value value, AmountFormat format) {
+bool RecordWriter::countedAmount(std::string_view tag, const Value& value, AmountFormat format) {
   m_text += prefixByteCount(checkedAmount(tag, value.text, format)).value_or("");
   return false;
 }

@@ -11,7 +11,8 @@ class Tree::Parser {
   explicit Parser(Tree& tree) : m_tree(tree), m_elements(tree.m_elements), m_text(tree.m_store), m_rest(m_text) {}
 
   bool run() {
-    m_elements.reserve(std::ranges::count(m_text, '<') / 2 + 2);
+    constexpr std::size_t kShortElement = 14;  // bytes; an invoice's elements are longer than that on average
+    m_elements.reserve(m_text.size() / kShortElement);
     bool sound = true;
     while (sound && skipToMarkup()) sound = readMarkup();
     runningText().end = static_cast<std::uint32_t>(m_text.size());
@@ -28,7 +29,7 @@ class Tree::Parser {
   }
 
   bool skipToMarkup() {
-    m_rest = piece(m_rest, m_rest.find('<'));
+    m_rest = {std::ranges::find(m_rest, '<'), m_rest.end()};
     return !m_rest.empty();
   }
 
@@ -56,12 +57,12 @@ class Tree::Parser {
     const bool emptyForm = rest.starts_with("/>");
     if (name.empty() || !(emptyForm || rest.starts_with('>'))) return false;
 
-    Element element;
-    element.startTag = takeTag(rest.substr(emptyForm ? 2 : 1));
-    element.text = element.tail = {position(), position()};
+    const Span startTag = takeTag(rest.substr(emptyForm ? 2 : 1));
+    const Id id = m_tree.addElement(m_open, m_elements[m_open].lastChild);
+    Element& element = m_elements[id];
     element.nameSize = static_cast<std::uint32_t>(name.size());
-    element.parent = m_open;
-    const Id id = m_tree.link(element, m_elements[m_open].lastChild);
+    element.startTag = startTag;
+    element.text = element.tail = {position(), position()};
     if (!emptyForm) m_open = id;
     return true;
   }

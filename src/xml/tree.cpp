@@ -1,6 +1,7 @@
 #include "xml/tree.h"
 
 #include <limits>
+#include <utility>
 
 #include "xml/syntax.h"
 
@@ -29,13 +30,14 @@ Tree::Id Tree::insert(Id parent, Id previous, std::string_view tag, std::string_
     return kNone;
   }
   openEmptyForm(parent);
-  const Element element{.startTag = store(startTag),
-                        .text = store(escaped),
-                        .endTag = store(endTag),
-                        .tail = store(kLineEnd),
-                        .nameSize = static_cast<std::uint32_t>(tag.size()),
-                        .parent = parent};
-  return link(element, previous != kNone ? previous : m_elements[parent].lastChild);
+  const Id id = addElement(parent, previous != kNone ? previous : m_elements[parent].lastChild);
+  Element& element = m_elements[id];
+  element.nameSize = static_cast<std::uint32_t>(tag.size());
+  element.startTag = store(startTag);
+  element.text = store(escaped);
+  element.endTag = store(endTag);
+  element.tail = store(kLineEnd);
+  return id;
 }
 
 bool Tree::setAttribute(Id id, std::string_view name, std::string_view value) {
@@ -75,14 +77,12 @@ Tree::Span Tree::store(std::string_view piece) {
   return {begin, static_cast<std::uint32_t>(m_store.size())};
 }
 
-Tree::Id Tree::link(const Element& element, Id previous) {
+Tree::Id Tree::addElement(Id parent, Id previous) {
   const auto id = static_cast<Id>(m_elements.size());
-  m_elements.push_back(element);
-  Element& parent = m_elements[element.parent];
-  Id& slot = previous != kNone ? m_elements[previous].next : parent.firstChild;
-  m_elements[id].next = slot;
-  slot = id;
-  if (parent.lastChild == previous) parent.lastChild = id;
+  Element& element = m_elements.emplace_back();
+  element.parent = parent;
+  element.next = std::exchange(previous != kNone ? m_elements[previous].next : m_elements[parent].firstChild, id);
+  if (m_elements[parent].lastChild == previous) m_elements[parent].lastChild = id;
   return id;
 }
 

@@ -59,7 +59,7 @@ class Tree {
   [[nodiscard]] std::string_view view(Span span) const { return {m_store.data() + span.begin, span.end - span.begin}; }
   [[nodiscard]] bool hasRoomFor(std::size_t size) const;
   Span store(std::string_view piece);
-  Id link(const Element& element, Id previous);
+  Id addElement(Id parent, Id previous);
   void openEmptyForm(Id id);
   void assembleText() const;
 

@@ -4,7 +4,7 @@ namespace kwfp::xml {
 
 void Writer::element(std::string_view tag, std::string_view text, Attributes attributes) {
   startTag(tag, attributes);
-  if (untilZero(text).empty()) {
+  if (text.empty() || text.front() == '\0') {
     m_text.append("/>").append(kLineEnd);
     return;
   }
