@@ -2,7 +2,7 @@
 if(LIBRARY MATCHES "dll$")
   execute_process(COMMAND ${OBJDUMP} -p ${LIBRARY} OUTPUT_VARIABLE text COMMAND_ERROR_IS_FATAL ANY)
   string(REGEX MATCH "Name Pointer\\] Table\n(\t[^\n]+\n)+" text "${text}")
-  string(REGEX REPLACE "^[^\n]+\n|\t\\[[ 0-9]+\\] " "" text "${text}")
+  string(REGEX REPLACE "Name Pointer\\] Table\n|\t\\[[ 0-9]+\\] " "" text "${text}")
 else()
   execute_process(COMMAND ${NM} -D --defined-only --format=just-symbols ${LIBRARY}
                   OUTPUT_VARIABLE text COMMAND_ERROR_IS_FATAL ANY)

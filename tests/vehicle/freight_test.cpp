@@ -109,7 +109,9 @@ TEST(FreightRecord, IsWrittenAndReadInEveryVersion) {
 
 TEST(FreightRecord, RefusesASignThatItWouldLose) {
   expectUnfit(checked(kFreight.with("1.bhsje=200|1.sjje=200|2.bhsje=-100|2.sjje=-100")), "bhsje");
-  expectUnfit(parsed(kFreight.asRed().with("sl=-0.09")), "sl");
+  CKwFpDl red = checked(kFreight.asRed());
+  parse(red, "<fp><sl>-0.09</sl></fp>");
+  expectUnfit(red, "sl");
   expectUnfit(parsed(kFreight.withLines(256)), "fyxm");
 }
 
