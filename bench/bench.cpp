@@ -85,8 +85,9 @@ void statistics(benchmark::State& state) {
   std::string batch;
   for (std::int64_t i = 0; i < state.range(); ++i) batch += answer;
   while (state.KeepRunning()) {
-    for (const char* record = batch.c_str(); *record != '\0'; record += fp.getSkpFpLen())
+    for (const char* record = batch.c_str(); *record != '\0'; record += fp.getSkpFpLen()) {
       must(fp, fp.parseSkpFpTjxx(record));
+    }
   }
 }
 

@@ -96,14 +96,14 @@ void printParties(PrintLayout& layout, const CKwZzs& fp) {
 void placeColumns(GoodsLine& line, std::string_view rate, int y) {
   const int nameSize = byLength(line.spmc, 90, {{30, 80}, {34, 70}, {40, 60}});
   const int modelSize = byLength(line.ggxh, 90, {{13, 80}, {15, 70}, {18, 60}});
+  const int rateSize = byLength(rate, 80, {{5, 70}});
   line.prt[GoodsLine::kName] = {20, y, byLength(line.spmc, 520, {{40, 500}}), 60, nameSize, kSongti, 0};
   line.prt[GoodsLine::kModel] = {byLength(line.ggxh, 555, {{18, 535}}), y, 250, 60, modelSize, kSongti, 0};
   line.prt[GoodsLine::kUnit] = {805, y, 120, 60, byLength(line.dw, 90, {{6, 70}, {8, 60}}), kSongti, 0};
   line.prt[GoodsLine::kQuantity] = {891, y, 200, 43, byLength(line.spsl, 90, {{11, 80}}), kSongti, 1};
   line.prt[GoodsLine::kPrice] = {1100, y, 200, 43, 80, kSongti, 1};
   line.prt[GoodsLine::kAmount] = {1305, y, 300, 43, 90, kSongti, 1};
-  line.prt[GoodsLine::kRate] = {byLength(rate, 1575, {{5, 1593}}), y,       100, 43,
-                                byLength(rate, 80, {{5, 70}}),     kSongti, 1};
+  line.prt[GoodsLine::kRate] = {byLength(rate, 1575, {{5, 1593}}), y, 100, 43, rateSize, kSongti, 1};
   line.prt[GoodsLine::kTax] = {1695, y, 300, 43, 90, kSongti, 1};
 }
 

@@ -62,8 +62,9 @@ Status CKwZzsZy::confirmVehicle(CMarkup& doc) {
 
   const auto index = static_cast<std::size_t>(std::ranges::find(m_clsbdh, vehicle.clsbdh) - m_clsbdh.begin());
   if (index == m_clsbdh.size() || vehicle.clsbdh == kNoVehicle) return {};
-  if (vehicle.wzhgzzt != kInOrder || vehicle.clsyzt != kInOrder)
+  if (vehicle.wzhgzzt != kInOrder || vehicle.clsyzt != kInOrder) {
     return vehicleFailure(Error::VehicleNotConfirmed, index);
+  }
   if (vehicle.sfsybqy != kInOrder && vehicle.clzzrq > kLastUnregisteredDay) {
     return vehicleFailure(Error::VehicleOfOtherEnterprise, index);
   }

@@ -59,8 +59,9 @@ std::size_t decodeReference(std::string_view text, std::string& out) {
 
 std::size_t decodeSpecialMarkup(std::string_view text, std::string& out) {
   const std::size_t size = specialMarkupSize(text).value_or(text.size());
-  if (text.starts_with(kCdataStart))
+  if (text.starts_with(kCdataStart)) {
     out += text.substr(kCdataStart.size(), size - kCdataStart.size() - kCdataEnd.size());
+  }
   return size;
 }
 

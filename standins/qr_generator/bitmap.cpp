@@ -38,8 +38,9 @@ std::string pixels(const Symbol& symbol, int side) {
   for (int y = side - 1; y >= 0; --y) {
     for (int x = 0; x < (side + 31) / 32 * 32; x += 8) {
       int byte = 0;
-      for (int bit = 0; bit < 8; ++bit)
+      for (int bit = 0; bit < 8; ++bit) {
         byte = byte * 2 + (qrcodegen_getModule(symbol.data(), module(x + bit), module(y)) ? 1 : 0);
+      }
       data += static_cast<char>(byte);
     }
   }

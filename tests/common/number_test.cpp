@@ -38,8 +38,9 @@ TEST(Number, PrintsRatesAsPercentages) {
 
 TEST(Amount, FormatTests) {
   for (std::string good : {"", "-", "12", "-1.5", " 1.55 "}) EXPECT_TRUE(isDecimalNumber(good, 2)) << good;
-  for (std::string bad : {"1.555", "1.", ".5", "1.5x", "1.5.3", " 12", "--1.5", "+1"})
+  for (std::string bad : {"1.555", "1.", ".5", "1.5x", "1.5.3", " 12", "--1.5", "+1"}) {
     EXPECT_FALSE(isDecimalNumber(bad, 2)) << bad;
+  }
   EXPECT_TRUE(isAllDigits("-123", 3));
   EXPECT_FALSE(isAllDigits("1234", 3));
 

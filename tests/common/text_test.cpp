@@ -46,8 +46,9 @@ TEST(Text, RandomTextsDifferAndLeaveTheProcessGeneratorAlone) {
   EXPECT_GT(texts.size(), 15U);
   for (const std::string& text : texts) {
     ASSERT_EQ(text.size(), 8U);
-    for (std::size_t i = 0; i < 8; ++i)
+    for (std::size_t i = 0; i < 8; ++i) {
       EXPECT_TRUE(contains(i % 2 == 0 ? "ABCDEFGHI" : "012345678", text.substr(i, 1)));
+    }
   }
 }
 

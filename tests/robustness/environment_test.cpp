@@ -30,8 +30,9 @@ std::string allResults() {
 
 std::map<std::filesystem::path, std::uintmax_t> logSizes() {
   std::map<std::filesystem::path, std::uintmax_t> sizes;
-  for (const auto& file : std::filesystem::directory_iterator(driverFolder() / "_skpclog"))
+  for (const auto& file : std::filesystem::directory_iterator(driverFolder() / "_skpclog")) {
     sizes[file] = file_size(file.path());
+  }
   return sizes;
 }
 

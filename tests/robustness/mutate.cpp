@@ -161,8 +161,9 @@ void playRound(const std::vector<Sample>& samples, std::uint64_t seed, Tally& ta
   if (parse(round.fp, round.damagedXml(sample.input)) == 0 && round.fp.Check(kToday) == 0) {
     tally.roundTrips += requireRoundTrip(round.fp) ? 1 : 0;
   }
-  for (std::size_t calls = round.random.below(25); calls > 0; --calls, ++tally.calls)
+  for (std::size_t calls = round.random.below(25); calls > 0; --calls, ++tally.calls) {
     round.random.pick(kOperations)(round);
+  }
 }
 
 }  // namespace

@@ -46,8 +46,9 @@ bool isSame(const std::string& tag, const std::string& given, const std::string&
     return isSameAmount(given, read, fp.getKplx());
   }
   if (tag == "nsrsbh") return trimmed(piece(given, 0, 20)) == read;  // cut to its field
-  if (isOneOf(tag, {"zfrq", "zfr", "yfpdm", "yfphm"}))
+  if (isOneOf(tag, {"zfrq", "zfr", "yfpdm", "yfphm"})) {
     return read.empty() || isZeroText(given);  // where they do not apply
+  }
   return tag == "ghdwsbh" && isZeroText(given) && read.empty();
 }
 

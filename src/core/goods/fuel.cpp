@@ -22,8 +22,8 @@ constexpr Density kDensities[] = {
 
 std::string_view litresPerTon(std::string_view spbm) {
   for (const Density& density : kDensities) {
-    if (piece(spbm, 8, 1) == density.ninth && piece(spbm, 10).starts_with(density.eleventh))
-      return density.litresPerTon;
+    const bool named = piece(spbm, 8, 1) == density.ninth && piece(spbm, 10).starts_with(density.eleventh);
+    if (named) return density.litresPerTon;
   }
   return "0";
 }

@@ -55,6 +55,9 @@ struct SignErrors {
   Error blueNegative;
   Error redNotNegative;
 };
+constexpr SignErrors kAmountSignErrors{Error::DiscountAmountNotNegative, Error::NegativeAmount,
+                                       Error::RedAmountPositive};
+constexpr SignErrors kTaxSignErrors{Error::DiscountTaxNotNegative, Error::NegativeTax, Error::RedTaxPositive};
 
 // The void kinds may have any sign.
 Status checkSign(const LineCheck& check, std::string& amount, SignErrors errors) {
@@ -67,9 +70,8 @@ Status checkSign(const LineCheck& check, std::string& amount, SignErrors errors)
 
 Status checkSigns(LineCheck& check) {
   GoodsLine& line = check.line;
-  KWFP_TRY(
-      checkSign(check, line.je, {Error::DiscountAmountNotNegative, Error::NegativeAmount, Error::RedAmountPositive}));
-  KWFP_TRY(checkSign(check, line.se, {Error::DiscountTaxNotNegative, Error::NegativeTax, Error::RedTaxPositive}));
+  KWFP_TRY(checkSign(check, line.je, kAmountSignErrors));
+  KWFP_TRY(checkSign(check, line.se, kTaxSignErrors));
   return require(isZeroAmount(line.spsl) || check.fp.m_kplx != kRed || hasMinus(line.spsl), Error::RedQuantityPositive);
 }
 
