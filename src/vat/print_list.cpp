@@ -75,7 +75,9 @@ void printPageHeading(PrintLayout& layout, const CKwZzs& fp) {
   layout.item(fp.m_xhdwmc, {190, -203, 1000, 50, 110, kSongti, 0});
   layout.item(trimFpdm10(fp.m_fplxdm, fp.m_fpdm), {390, -138, 500, 50, 110, kSongti, 0});
   layout.item(fp.m_fphm, {1010, -138, 500, 50, 110, kSongti, 0});
-  layout.item(concat({date.year, "年", date.month, "月", date.day, "日"}), {1270, 2252, 500, 50, 110, kSongti, 0});
+  // The marks are put into the date as it stands, so that nothing of a longer text is lost.
+  const std::string printedDate = concat({date.year, "年", date.month, "月", date.day, "日", piece(fp.m_kprq, 8)});
+  layout.item(printedDate, {1270, 2252, 500, 50, 110, kSongti, 0});
 }
 
 }  // namespace

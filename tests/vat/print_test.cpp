@@ -86,6 +86,19 @@ TEST(VatListPrint, BreaksIntoPagesOf26Lines) {
   }
 }
 
+TEST(VatListPrint, PutsTheMarksIntoTheDate) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"20210924", "2021年09月24日"},
+      {"2021-09-24", "2021年-0月9-日24"},
+  };
+  for (const auto& [date, printed] : cases) {
+    CKwFpDl fp = checked(Input("004").asList());
+    fp.setKprq(date, "113758");
+    EXPECT_TRUE(has(listPrintOf(fp), item(printed, 1270, 2252, 500, 50, 110))) << date;
+    EXPECT_EQ(fp.getKprq(), date);
+  }
+}
+
 TEST(VatPrints, LeaveTheInvoiceAsItWas) {
   const Input input = Input("007").asList().with(
       "tspz=12|1.dw=辆|1.spsl=1|1.dj=100.000000000001|1.sl=0|1.se=0|1.slbs=2|1.spbm=" + kCars);
