@@ -30,6 +30,13 @@ struct Attribute {
   std::string_view value;  // as written, without its quotes
 };
 
+// What follows the last attribute of a start tag: "/>" or ">", with any blanks before it.
+constexpr std::string_view closingOf(std::string_view startTag) {
+  std::size_t at = startTag.size() - (startTag.ends_with("/>") ? 2 : 1);
+  while (at > 0 && isBlank(startTag[at - 1])) --at;
+  return startTag.substr(at);
+}
+
 // Takes one attribute off the front of what is left of a start tag. Nothing, and no change, when none stands there.
 std::optional<Attribute> takeAttribute(std::string_view& rest);
 

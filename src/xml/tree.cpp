@@ -33,28 +33,45 @@ Tree::Id Tree::insert(Id parent, Id previous, std::string_view tag, std::string_
   const Id id = addElement(parent, previous != kNone ? previous : m_elements[parent].lastChild);
   Element& element = m_elements[id];
   element.nameSize = static_cast<std::uint32_t>(tag.size());
-  element.startTag = store(startTag);
   element.text = store(escaped);
   element.endTag = store(endTag);
   element.tail = store(kLineEnd);
+  element.startTag = store(startTag);  // last, as its attributes usually follow
+  becomeLastTag(id);
   return id;
 }
 
 bool Tree::setAttribute(Id id, std::string_view name, std::string_view value) {
-  const std::string_view tag = view(m_elements[id].startTag);
-  std::string_view rest = tag.substr(1 + m_elements[id].nameSize);
-  std::string_view before;
-  std::optional<Attribute> attribute;
-  do {
-    before = tag.substr(0, tag.size() - rest.size());
-    attribute = takeAttribute(rest);
-  } while (attribute && attribute->name != name);
+  Span& startTag = m_elements[id].startTag;
+  const std::string_view tag = view(startTag);
+  const bool inPlace = id == m_lastTag;
+  std::string_view rest = closingOf(tag);
+  std::string_view before = tag.substr(0, tag.size() - rest.size());
+  if (!inPlace || m_lastTagNames.contains(name)) {
+    rest = tag.substr(1 + m_elements[id].nameSize);
+    std::optional<Attribute> attribute;
+    do {
+      before = tag.substr(0, tag.size() - rest.size());
+      attribute = takeAttribute(rest);
+    } while (attribute && attribute->name != name);
+  }
 
-  std::string changed(before);
+  // The name and the value may point into the store, so they are used up before it changes.
+  std::string changed(inPlace ? std::string_view() : before);
   appendAttribute(changed, name, value);
   changed += rest;
-  if (!hasRoomFor(changed.size())) return false;
-  m_elements[id].startTag = store(changed);
+  const std::size_t kept = inPlace ? startTag.begin + before.size() : m_store.size();
+  if (kept + changed.size() > m_store.size() && !hasRoomFor(kept + changed.size() - m_store.size())) return false;
+  if (!inPlace) {
+    startTag = store(changed);
+    becomeLastTag(id);
+    return true;
+  }
+  m_lastTagNames.emplace(name);
+  m_store.resize(kept);
+  m_store += changed;
+  m_text.clear();
+  startTag.end = static_cast<std::uint32_t>(m_store.size());
   return true;
 }
 
@@ -73,6 +90,7 @@ Tree::Span Tree::store(std::string_view piece) {
   const auto begin = static_cast<std::uint32_t>(m_store.size());
   m_store += piece;
   m_edited = true;
+  m_lastTag = kNone;
   m_text.clear();
   return {begin, static_cast<std::uint32_t>(m_store.size())};
 }
@@ -84,6 +102,13 @@ Tree::Id Tree::addElement(Id parent, Id previous) {
   element.next = std::exchange(previous != kNone ? m_elements[previous].next : m_elements[parent].firstChild, id);
   if (m_elements[parent].lastChild == previous) m_elements[parent].lastChild = id;
   return id;
+}
+
+void Tree::becomeLastTag(Id id) {
+  m_lastTag = id;
+  m_lastTagNames.clear();
+  std::string_view rest = view(m_elements[id].startTag).substr(1 + m_elements[id].nameSize);
+  while (const std::optional<Attribute> attribute = takeAttribute(rest)) m_lastTagNames.emplace(attribute->name);
 }
 
 // "<a/>" becomes "<a>" and "</a>" on lines of their own.

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -61,10 +62,16 @@ class Tree {
   Span store(std::string_view piece);
   Id addElement(Id parent, Id previous);
   void openEmptyForm(Id id);
+  void becomeLastTag(Id id);
   void assembleText() const;
 
   std::string m_store;
   std::vector<Element> m_elements{1};
+
+  // The element whose start tag ends the store can take attributes where it stands, so that writing many of them
+  // costs neither a copy of the tag nor a search of it for each.
+  Id m_lastTag = kNone;
+  std::set<std::string, std::less<>> m_lastTagNames;
   bool m_edited = false;       // until then the store is the document's text
   mutable std::string m_text;  // afterwards this is, once assembled
 };

@@ -91,6 +91,34 @@ TEST(Markup, EditsAParsedDocumentInPlace) {
   EXPECT_TRUE(has(atEnd.DocumentText(), "<c/>\r\n<d/>\r\n</r>"));
 }
 
+// Copying or searching the whole start tag for each attribute would take hours and gigabytes here.
+TEST(Markup, WritesManyAttributesToOneElement) {
+  constexpr int kAttributes = 200'000;
+  CMarkup doc;
+  doc.AppendElement("r");
+  doc.EnterElement();
+  doc.AppendElement("a");
+  std::string attributes;
+  for (int i = 0; i < kAttributes; ++i) {
+    const std::string name = "k" + std::to_string(i);
+    ASSERT_TRUE(doc.WriteAttribute(name, i));
+    attributes += " " + name + "=\"" + std::to_string(i) + "\"";
+  }
+  doc.WriteAttribute("k0", "<first>");
+  doc.WriteAttribute("k1", "");
+  doc.AppendElement("b", "t");
+  const std::string head = "<r>\r\n<a k0=\"&lt;first&gt;\" k1=\"\"";
+  attributes.replace(0, sizeof(" k0=\"0\" k1=\"1\"") - 1, head);
+  EXPECT_EQ(doc.DocumentText(), attributes + "/>\r\n<b>t</b>\r\n</r>\r\n");
+
+  ASSERT_TRUE(doc.ParseDocument("<r><a k='v' />\r\n<b/></r>") && doc.FindNextElement("r") && doc.EnterElement());
+  ASSERT_TRUE(doc.FindNextElement("a") && doc.WriteAttribute("n", 1) && doc.WriteAttribute("k", "w"));
+  ASSERT_TRUE(doc.WriteAttribute("m", 2) && doc.WriteAttribute("n", "3"));
+  EXPECT_EQ(doc.DocumentText(), "<r><a k=\"w\" n=\"3\" m=\"2\" />\r\n<b/></r>");
+  ASSERT_TRUE(doc.FindNextElement("b") && doc.WriteAttribute("y", 1) && doc.WriteAttribute("x", doc.DocumentText()));
+  EXPECT_EQ(doc.ReadAttribute("x"), "<r><a k=\"w\" n=\"3\" m=\"2\" />\r\n<b y=\"1\"/></r>");
+}
+
 // Recursion would overflow the stack here, and quadratic work would never end.
 TEST(Markup, WritesAndReadsAMillionNestedElements) {
   constexpr std::size_t kDepth = 1'000'000;
