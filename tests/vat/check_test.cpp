@@ -36,6 +36,7 @@ TEST(VatCheck, OnFeeLines) {
   expectLineChecks(Input("007"), "_FyxmN",
                    {
                        {"1.slbs=4", BadZeroRateMark},
+                       {"1.slbs=12", BadZeroRateMark},
                        {"1.slbs=1", ZeroRateMarkWithRate},
                        {"tspz=02", FarmGoodsNotExempt},
                        {"tspz=02|1.sl=0|1.se=0|1.slbs=1", None},
@@ -44,6 +45,7 @@ TEST(VatCheck, OnFeeLines) {
                        {"hsslbs=1", PolicyNotAllowed},
                        {"hsslbs=2", NoDeduction},
                    });
+  expectLineChecks(Input("007").asRed(), "_FyxmN", {{"tspz=02", None}});
 }
 
 TEST(VatCheck, OnAGoodsList) {
@@ -58,6 +60,12 @@ TEST(VatCheck, OnAGoodsList) {
                          {"1.fphxz=2", ListEndsBeforeDiscount},
                          {"2.spsl=|2.dj=|2.je=0.00|2.se=0", None},
                          {"3.je=", NoAmount, "_QdxxmN3"},
+                         {"1.fphxz=-0", None},
+                         {"1.fphxz=01", BadLineKind, "_QdxxmN1"},
+                         {"1.fphxz=a", BadLineKind, "_QdxxmN1"},
+                         {"1.fphxz=", BadLineKind, "_QdxxmN1"},
+                         {"1.je=0.00|1.se=0|1.spsl=|1.dj=|2.je=100.00|2.se=13.00", None},
+                         {"1.fphxz=2|2.fphxz=1|2.ggxh=|2.dw=|2.spsl=|2.dj=|2.je=0|2.se=0", ZeroLineAmount, "_QdxxmN2"},
                          {"tspz=03", ListOnRareEarthInvoice, "_QdxxmN1", [](CKwFpDl& fp) { fp.SetLxkzxx("01", 2); }},
                      });
   expectChecks(Input("004"), {{"qdbz=1", NoListLines}});
@@ -109,6 +117,14 @@ TEST(VatCheck, CountsTonsOfOilInLitresOnTheWayOutAndBack) {
   EXPECT_EQ(litresOf(fp), litres);
   issue(fp);
   EXPECT_EQ(litresOf(fp), litres);
+}
+
+TEST(VatCheck, CountsOnlyTheOilThatIsSold) {
+  const std::string oil = "tspz=08|1.dw=升|1.spbm=" + kPetrol + "|";
+  const std::string discount = "1.fphxz=2|2.fphxz=1|2.ggxh=|2.dw=|2.spsl=|2.dj=|2.je=-10.00|2.se=-1.30";
+  expectLineChecks(Input("007").with(oil), "_FyxmN", {{"1.sl=0|1.se=0|1.slbs=3", None}});
+  expectLineChecks(Input("004").asRed(), "_FyxmN", {{oil + "zhsl=99.01|1.spmc=（详见销货清单）|1.sl=", BadOilRate}});
+  EXPECT_EQ(litresOf(checked(Input("007").with(oil + discount))), Texts{kPetrol + " 2"});
 }
 
 TEST(VatCheck, OnRareEarth) {

@@ -48,6 +48,30 @@ TEST(VatRecord, IsReadInEveryVersion) {
   }
 }
 
+TEST(VatRecord, GivesBackTheSignsAndLeavesOutWhatIsNotNamed) {
+  CKwFpDl red = checked(Input("007").asRed().with("1.sl=0|1.se=0|1.slbs=3|ghdwsbh=" + zeros(15)));
+  CKwFpDl fp = newFacade("007");
+  ASSERT_EQ(fp.parseSkpFp(answerOf(red, 1).c_str()), 0U);
+  EXPECT_EQ(valueOf(fp, "hjje") + " " + valueOf(fp, "hjse") + " " + valueOf(fp, "jshj"), "-100.00 0 -100.00");
+  EXPECT_EQ(valueOf(fp, "ghdwsbh") + valueOf(fp, "zfrq"), "");
+
+  CKwFpDl oil = checked(Input("007").with("tspz=08|1.dw=升|1.spbm=" + kPetrol + "|2.spsl=3|2.dj="));
+  ASSERT_EQ(fp.parseSkpFp(answerOf(oil, 0).c_str()), 0U);
+  EXPECT_EQ(litresOf(fp), Texts{kPetrol + " 5"});
+}
+
+TEST(VatRecord, StatisticsKnowARateByItsPercent) {
+  CKwFpDl twoRates = checked(Input("007").with("1.sl=0.09|1.se=9.00|2.sl=0.03|2.se=3.00"));
+  const std::string body =
+      replaced(recordOf(twoRates), fieldsOf({"0.03", "100.00", "3.00"}), fieldsOf({"0.090", "100.00", "9.00"}));
+  CKwFpDl deduction = checked(Input("007").with("hsslbs=2|1.kcje=40.00|1.se=7.80"));
+  CKwFpDl fp = newFacade("007");
+  ASSERT_EQ(fp.parseSkpFpTjxx(framed(body + kSkm).c_str()), 0U);
+  ASSERT_EQ(fp.parseSkpFpTjxx(answerOf(deduction, 0).c_str()), 0U);
+  EXPECT_EQ(statisticsOf(fp),
+            (Texts{"0:9% blue 200/18 red 0/0 void 0/0 0/0", "0:13% blue 100/7.8 red 0/0 void 0/0 0/0"}));
+}
+
 TEST(VatRecord, NeedsItsWidthsAndSoundCounts) {
   CKwFpDl fp = checked(Input("004"));
   const std::string hugeList = replaced(specialRecord("9916"), "00000001" + fieldsOf({"0.13"}), "FFFF0001");
