@@ -191,6 +191,17 @@ TEST_P(GoodsRules, CountOilAnewForEachInvoice) {
   EXPECT_FALSE(fp.isCpy());
 }
 
+// A taxpayer who changed registration may not mix a small-scale rate with another, within one invoice only.
+TEST_P(GoodsRules, JudgeTheRateClassesOfEachInvoiceAlone) {
+  CKwFpDl fp = newFacade(m_input.type());
+  fp.GetBlxx("05");
+  for (const auto& [changes, error] :
+       {std::pair{"1.sl=0.03|1.se=3", None}, {"", None}, {"2.sl=0.03|2.se=3", MixedRateClasses}}) {
+    must(fp, parse(fp, m_input.with(changes).xml()));
+    EXPECT_TRUE(gave(fp, fp.Check(kToday), error, error == None ? "" : "_FyxmN2")) << changes;
+  }
+}
+
 TEST_P(GoodsRules, StatisticsAddUpByRateAndKindAndLeaveTheInvoiceAlone) {
   CKwFpDl blue = checked(m_input.with("2.sl=0.09|2.se=9"));
   CKwFpDl red = checked(m_input.asRed());
