@@ -133,6 +133,26 @@ TEST(VatRecord, GivesAnElectronicInvoiceAnExtractionCode) {
   }
 }
 
+TEST(VatInvoiceData, FillsTheRecordedFieldsAndTakesTheKindFromTheState) {
+  for (const std::string type : {"007", "026"}) {
+    const std::string widened = type == "007" ? "00" : "";
+    CKwFpDl fp = newFacade(type);
+    ASSERT_EQ(parseStored(fp,
+                          "<fp><fpsj><fpdm>3100211130</fpdm><fpzt>1</fpzt><tspz>08</tspz><hjje>-7.00</hjje>"
+                          "<yfpdm>3100201130</yfpdm></fpsj></fp>"),
+              0U);
+    EXPECT_EQ(fp.getFpdm(), widened + "3100211130") << type;
+    EXPECT_TRUE(has(fp.GetYfpxxywxx(), "<fpdm>" + widened + "3100201130</fpdm>")) << type;
+    EXPECT_EQ(fp.getsKplx() + fp.GetTspz() + fp.getHjje(), "108-7.00") << type;
+    EXPECT_EQ(fp.getKplx(), 1);
+    EXPECT_FALSE(fp.isCpy()) << "only input XML names a refined-oil invoice";
+
+    parse(fp, "<fp><kplx>0</kplx></fp>");
+    parseStored(fp, "<fp><fpsj/></fp>");
+    EXPECT_EQ(fp.getsKplx(), "1") << "the kind follows the state that was last read";
+  }
+}
+
 TEST(VatOutput, ResultXml) {
   CKwFpDl fp = newFacade("004");
   fp.parseSkpFp(framed(specialRecord("9916") + kSkm + "SIGN", 0x80).c_str());
