@@ -90,6 +90,31 @@ TEST(RollRecord, IsWrittenInTheLatestVersionAndReadInAll) {
   }
 }
 
+// The disk's answer for the sample invoice, with another remark, total with tax and invoice code.
+std::string answerWith(const std::string& remark, const std::string& totalHex, const std::string& code,
+                       const std::string& items = "0001" + fieldsOf({"0.13", "100.00", "13.00"}), int state = 0) {
+  std::string body = rollRecord("9916");
+  body = replaced(body, "000000002c24", totalHex);
+  body = replaced(body, fieldsOf({"DISK", "01", ""}), fieldsOf({"DISK", "01", remark}));
+  body = replaced(body, "031002100107", code);
+  body = replaced(body, "0001" + fieldsOf({"0.13", "100.00", "13.00"}), items);
+  return framed(body + "??12345678901234567890", state);
+}
+
+TEST(RollStatistics, NameEachRateByItsPercentAndSumOnlyTheFourKinds) {
+  CKwFpDl fp = newFacade("025");
+  const std::pair<std::string, int> answers[] = {
+      {"0003" + fieldsOf({"0.015", "50", "0.75", "", "10", "0", "0.03", "100.00", "3.00"}), 0},
+      {"0001" + fieldsOf({"0.03", "-100.00", "-3.00"}), 4},
+      {"0002" + fieldsOf({"0.06", "7", "0.42", "0.015", "1", "0.01"}), 5},
+  };
+  for (const auto& [items, state] : answers) {
+    ASSERT_EQ(fp.parseSkpFpTjxx(answerWith("", "000000002c24", "031002100107", items, state).c_str()), 0U) << state;
+  }
+  EXPECT_EQ(statisticsOf(fp), (Texts{":1.5% blue 50/0.75 red 0/0 void 0/0 0/0", ":0% blue 10/0 red 0/0 void 0/0 0/0",
+                                     ":3% blue 100/3 red 0/0 void 0/0 -100/-3", ":6% blue 0/0 red 0/0 void 0/0 0/0"}));
+}
+
 TEST(RollRecord, WorksOutPricesWithTax) {
   const auto withTax = [](const std::string& changes) {
     CKwFpDl fp = parsed(kRoll.with(changes));
@@ -112,6 +137,36 @@ TEST(RollPrint, PlacesARedInvoiceOnThe76Roll) {
   EXPECT_TRUE(layout.starts_with("<OX x=\"0\" y=\"0\" w=\"0\" h=\"0\" s=\"0\" f=\"0\">1</OX>\r\n"));
   EXPECT_TRUE(has(layout, item("*文具*笔", -70, 690, 190, 1000, 80) + item("-2.00", 280, 690, 130, 30, 80)));
   EXPECT_EQ(printOf(fp), layout);
+}
+
+TEST(RollPrint, SizesTheRemarkAndTheCapitalsByTheirLength) {
+  const std::string code76 = "031002100107";
+  const std::tuple<std::size_t, std::string, std::string> cases[] = {
+      {84, code76, item(bytes(84), -70, 1120, 620, 60, 80)},
+      {85, code76, item(bytes(85), -70, 1120, 620, 50, 70)},
+      {96, code76, item(bytes(96), -70, 1120, 620, 50, 70)},
+      {97, code76, item(bytes(97), -70, 1120, 620, 60, 60)},
+      {102, kCodeOf57, item(bytes(102), 160, 1110, 500, 120, 80)},
+      {103, kCodeOf57, item(bytes(103), 160, 1110, 510, 70, 70)},
+  };
+  for (const auto& [length, code, expected] : cases) {
+    CKwFpDl fp = newFacade("025");
+    ASSERT_EQ(fp.parseSkpFp(answerWith(bytes(length), "000000002c24", code).c_str()), 0U);
+    EXPECT_TRUE(has(printOf(fp), expected)) << length << " bytes on " << code;
+  }
+
+  const std::tuple<std::string, std::string, std::string> totals[] = {
+      {"0000069f6bc6", code76, item("壹佰壹拾壹万壹仟壹佰壹拾壹圆壹角整", 60, 1295, 0, 0, 80)},
+      {"0000069f6bc7", code76, item("壹佰壹拾壹万壹仟壹佰壹拾壹圆壹角壹分", 60, 1295, 0, 0, 70)},
+      {"000000a98abc", kCodeOf57, item("壹拾壹万壹仟壹佰壹拾壹圆整", 290, 1300, 0, 0, 80)},
+      {"00000010f447", kCodeOf57, item("壹万壹仟壹佰壹拾壹圆壹角壹分", 290, 1300, 0, 0, 70)},
+      {"000000a98ac6", kCodeOf57, item("壹拾壹万壹仟壹佰壹拾壹圆壹角整", 290, 1300, 0, 0, 60)},
+  };
+  for (const auto& [total, code, expected] : totals) {
+    CKwFpDl fp = newFacade("025");
+    ASSERT_EQ(fp.parseSkpFp(answerWith("", total, code).c_str()), 0U);
+    EXPECT_TRUE(has(printOf(fp), expected)) << total << " on " << code;
+  }
 }
 
 TEST(RollPrint, TurnsCompactAndThenRefuses) {
