@@ -7,6 +7,16 @@
 #include "common/text.h"
 
 namespace kwfp {
+namespace {
+
+// A parameter that can be written gets the signature that the reader will take, whose length counts every character
+// by its low four bits. One that cannot be written makes no record, and keeps the room of its hexadecimal digits.
+std::uint64_t signatureRoom(const std::string& qmcs) {
+  if (qmcs.size() == kSignatureParameterWidth) return static_cast<std::uint64_t>(signatureLength(qmcs));
+  return parseHex(piece(qmcs, 0, kSignatureLengthWidth)).value_or(0);
+}
+
+}  // namespace
 
 RecordWriter::RecordWriter(const CKwFp& fp, Options options) : Record(false, {}), m_fp(fp), m_options(options) {
   if (fp.m_qmcs.size() != kSignatureParameterWidth) m_status = {Error::BadSignatureParameter, fp.m_qmcs};
@@ -33,7 +43,7 @@ Status RecordWriter::finish(std::string& out) {
 }
 
 int RecordWriter::bufferSize(int usual) const {
-  const std::uint64_t answerTail = m_fromDisk + parseHex(piece(m_fp.m_qmcs, 0, kSignatureLengthWidth)).value_or(0);
+  const std::uint64_t answerTail = m_fromDisk + signatureRoom(m_fp.m_qmcs);
   const std::uint64_t writtenTail = writesBack() ? m_options.writeBackCode->size() + 2 * m_fp.m_qmz.size() : 0;
   const std::uint64_t header = writesBack() ? 0 : CKwFp::m_skpHeadLen;
   const std::uint64_t terminated = header + m_text.size() + m_unwritten + std::max(answerTail, writtenTail) + 1;

@@ -125,6 +125,13 @@ TEST_P(Records, FitTheBufferThatTheLibraryAsksFor) {
   EXPECT_EQ(fp.getKplen(), m_type == "026" ? 80000 : isOneOf({"004", "007", "025"}) ? 8192 : 4096);
   fp.setQmcs("fffe000000000000");
   EXPECT_GT(fp.getKplen(), std::ssize(answerOf(fp, 0)));
+
+  // The reader counts every character of the signature's length by its low four bits, ":" as 3.
+  fp.setQmcs("f:00000000000000");
+  const std::string answer = framed(answerOf(fp, 0).substr(14) + std::string(0xf300, 'S'));
+  EXPECT_GT(fp.getKplen(), std::ssize(answer));
+  ASSERT_EQ(fp.parseSkpFp(answer.c_str()), 0U);
+  EXPECT_EQ(fp.getQmz().size(), 0xf300U);
 }
 
 TEST(Records, OfManyLongLinesGetALargerBuffer) {
