@@ -208,6 +208,18 @@ TEST_F(VehicleConfirmation, NeedsASoundRecordForEveryVehicle) {
   EXPECT_EQ(answer(vehicle("A&amp;B", "2021-05-02", "00")), 0U);
 }
 
+TEST_F(VehicleConfirmation, WantsARecordForEachVehicleLine) {
+  // Line 2 discounts line 1 and sells no vehicle; line 3 sells a vehicle under line 1's number again.
+  const Input discounted = m_car.with("1.fphxz=2|2.fphxz=1|2.ggxh=|2.dw=|2.spsl=|2.dj=|2.je=-10.00|2.se=-1.30");
+  EXPECT_EQ(request(discounted), "<ywxx><clsbdh>VIN1</clsbdh></ywxx>");
+  EXPECT_EQ(answer(vehicle("VIN1")), 0U);
+  expectRefused(vehicle("VIN1", "2021-05-01 10:00"), VehicleOfOtherEnterprise, "_Fyxm 第1行");
+
+  const Input twice = discounted.with("3.fphxz=0|3.ggxh=VIN1|3.dw=辆|3.spsl=1|3.dj=100|3.je=100.00|3.se=13.00");
+  EXPECT_EQ(request(twice), "<ywxx><clsbdh>VIN1</clsbdh><clsbdh>VIN1</clsbdh></ywxx>");
+  expectRefused(vehicle("VIN1") + vehicle("VIN1"), VehicleNotConfirmed, "_Fyxm 第3行");
+}
+
 TEST_F(VehicleConfirmation, StartsAnewWithEachInvoice) {
   EXPECT_EQ(request(m_car, kMaker), "");
   EXPECT_NE(request(m_car), "");

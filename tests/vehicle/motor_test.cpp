@@ -196,5 +196,34 @@ TEST(MotorBusinessInformation, CarriesTheOriginalsDetailsBothWays) {
   EXPECT_EQ(read, (Texts{"A&amp;B", "CERT", "-100.00", "", "-113.00", kCars, ""}));
 }
 
+TEST(MotorBusinessInformation, ReadsTheDetailsInTheirOrder) {
+  struct Case {
+    std::string details;
+    Texts read;  // dz, bhsj, jshj
+  };
+  const Case cases[] = {
+      {"<ywxx><fpmx><dz> D </dz><cjfy>-6</cjfy><jshj>7</jshj></fpmx></ywxx>", {"D", "-6", "-7"}},
+      // Each element is sought after the one found last: "jshj" stands before "cjfy" and is passed over.
+      {"<ywxx><fpmx><jshj>5</jshj><dz>D</dz><cjfy>6</cjfy></fpmx></ywxx>", {"D", "-6", ""}},
+      {"<ywxx><fpmx><cjfy>6</cjfy><dz>D</dz></fpmx></ywxx>", {"D", "", ""}},
+      {"<fpmx><dz>D</dz></fpmx>", {"D", "", ""}},
+      {"<ywxx><dz>D</dz></ywxx>", {"D", "", ""}},
+      {"no details", {"", "", ""}},
+  };
+  for (const Case& test : cases) {
+    CKwFpDl fp = newFacade("005");
+    EXPECT_EQ(fp.SetJDCHzFpxx(test.details), 0U);
+    EXPECT_EQ((Texts{valueOf(fp, "dz"), valueOf(fp, "bhsj"), valueOf(fp, "jshj")}), test.read) << test.details;
+  }
+}
+
+TEST(MotorBusinessInformation, DescribesOnlyARedOriginal) {
+  for (const int state : {1, 4, 0x81}) {
+    CKwFpDl fp = checked(kMotor.asRed());
+    must(fp, fp.parseSkpFp(answerOf(fp, state).c_str()));
+    EXPECT_EQ(fp.GetYfpxxywxx().find("<fpmx>") != std::string::npos, (state & 0x7F) == 1) << state;
+  }
+}
+
 }  // namespace
 }  // namespace kwfp::test
