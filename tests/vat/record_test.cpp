@@ -153,6 +153,41 @@ TEST(VatInvoiceData, FillsTheRecordedFieldsAndTakesTheKindFromTheState) {
   }
 }
 
+TEST(VatInputXml, TakesTheNoticeOnlyForAKindOtherThanBlue) {
+  // One object through several inputs: an absent element keeps what the one before left.
+  const std::pair<const char*, const char*> steps[] = {
+      {"<kplx>1</kplx><tzdbh> N9 </tzdbh>", "N9"},
+      {"<kplx>0</kplx><tzdbh>N8</tzdbh>", ""},
+      {"<kplx>1</kplx>", ""},
+      {"<tzdbh>N7</tzdbh>", "N7"},
+  };
+  CKwFpDl fp = newFacade("004");
+  for (const auto& [elements, notice] : steps) {
+    ASSERT_EQ(parse(fp, std::string("<fp>") + elements + "</fp>"), 0U);
+    EXPECT_EQ(valueOf(fp, "tzdbh"), notice) << elements;
+  }
+  CKwFpDl fresh = newFacade("004");
+  parse(fresh, "<fp><tzdbh>N6</tzdbh></fp>");
+  EXPECT_EQ(valueOf(fresh, "tzdbh"), "N6") << "a kind never given is not blue";
+}
+
+TEST(VatInputXml, FillsTheLinesThatItsGroupsName) {
+  CKwFpDl fp = newFacade("007");
+  ASSERT_EQ(parse(fp,
+                  "<fp><fyxm count='3'><group xh='2'><spmc>A</spmc><dw>U</dw></group>"
+                  "<group xh='2'><spmc>B</spmc></group></fyxm></fp>"),
+            0U);
+  const std::string xml = xmlOf(fp);
+  EXPECT_EQ(valuesOf(xml, "spmc"), (std::vector<std::string>{"", "B", ""}));
+  EXPECT_EQ(valuesOf(xml, "dw"), (std::vector<std::string>{"", "U", ""}));
+}
+
+TEST(VatInvoiceData, IsReadWhereTheCursorStandsWithoutItsElement) {
+  CKwFpDl fp = newFacade("004");
+  ASSERT_EQ(parseStored(fp, "<fp><fpdm>3100299999</fpdm><bz>R</bz></fp>"), 0U);
+  EXPECT_EQ(fp.getFpdm() + valueOf(fp, "bz"), "3100299999R");
+}
+
 TEST(VatOutput, ResultXml) {
   CKwFpDl fp = newFacade("004");
   fp.parseSkpFp(framed(specialRecord("9916") + kSkm + "SIGN", 0x80).c_str());
