@@ -84,6 +84,19 @@ std::string item(const std::string& text, int x, int y, int w, int h, int s, con
   return element.str();
 }
 
+std::string itemsOf(const Placings& rows) {
+  std::string items;
+  for (const auto& [text, x, y, w, h, s, font, z] : rows) items += item(text, x, y, w, h, s, font, z);
+  return items;
+}
+
+std::string ox(int x, int y, int w, int h, int s, const std::string& font) {
+  std::ostringstream element;
+  element << "<OX x=\"" << x << "\" y=\"" << y << "\" w=\"" << w << "\" h=\"" << h << "\" s=\"" << s << "\" f=\""
+          << font << "\">1</OX>\r\n";
+  return element.str();
+}
+
 testing::AssertionResult has(const std::string& text, const std::string& part) {
   if (text.find(part) != std::string::npos) return testing::AssertionSuccess();
   return testing::AssertionFailure() << testing::PrintToString(part) << " is not in " << testing::PrintToString(text);

@@ -59,6 +59,23 @@ std::string item(const std::string& text, int x, int y, int w, int h, int s, con
                  int z = 0);
 testing::AssertionResult has(const std::string& text, const std::string& part);
 
+// A row of a layout table: the text of an element as it stands in the layout, and where and how it is printed.
+struct Placed {
+  std::string text;
+  int x = 0;
+  int y = 0;
+  int w = 0;
+  int h = 0;
+  int s = 0;
+  std::string font = "宋体";
+  int z = 0;
+};
+using Placings = std::vector<Placed>;
+
+// The elements of these rows in their order, and the element that marks the form.
+std::string itemsOf(const Placings& rows);
+std::string ox(int x, int y, int w, int h, int s, const std::string& font);
+
 // The texts of a print layout in their order, each followed by "|".
 std::string printedTexts(const std::string& layout);
 

@@ -32,6 +32,72 @@ TEST(VatPrint, PlacesABlueSpecialInvoice) {
   EXPECT_EQ(print.taxWidth, 200401);
 }
 
+TEST(VatPrint, LaysOutARedInvoiceAsItsTableSays) {
+  CKwFpDl fp = issued(Input("007").asRed().with(
+      "ghdwmc=" + bytes(57) + "|ghdwdzdh=" + bytes(51) + "|xhdwyhzh=" + bytes(65) + "|2.spmc=" + bytes(34) +
+      "|2.ggxh=" + bytes(18) + "|2.dw=" + bytes(8) + "|2.sl=0|2.se=0|2.slbs=2|2.spbm=" + kUntaxed));
+  const std::string code[] = {"0123456789+-*/<>0123456789+-", bytes(28, '1'), bytes(28, '2'), bytes(28, '3')};
+  fp.setSkm(code[0] + code[1] + code[2] + code[3]);
+  fp.getJym() = "11111222223333344444";
+  const Print print(fp);
+  const std::string heiti = "黑体";
+  EXPECT_EQ(print.layout, ox(610, 940, 0, 0, 90, kCourier) +
+                              itemsOf({
+                                  {"", 485, 130, 0, 0, 100, heiti},
+                                  {"机器编号：", 180, 160, 0, 0, 90},
+                                  {"DISK", 180, 208, 0, 0, 110, kCourier},
+                                  {"销项负数", 480, 200, 0, 0, 120, heiti},
+                                  {"031002100107", 1820, 100, 0, 0, 90},
+                                  {"00012345", 1795, 140, 0, 0, 110, kCourier},
+                                  {"日", 1937, 195, 0, 0, 90, kCourier},
+                                  {"24", 1899, 190, 0, 0, 90, kCourier},
+                                  {"月", 1857, 195, 0, 0, 90, kCourier},
+                                  {"09", 1820, 190, 0, 0, 90, kCourier},
+                                  {"年", 1777, 195, 0, 0, 90, kCourier},
+                                  {"2021", 1693, 190, 0, 0, 90, kCourier},
+                                  {bytes(57), 340, 270, 800, 60, 70},
+                                  {"BUYER0000000002", 340, 307, 0, 0, 120, kCourier},
+                                  {bytes(51), 340, 357, 800, 60, 80},
+                                  {"BB", 340, 410, 800, 60, 90},
+                                  {"卖方", 340, 1015, 800, 60, 90},
+                                  {"SELLER000000001", 340, 1057, 0, 0, 120, kCourier},
+                                  {"SA", 340, 1101, 800, 60, 90},
+                                  {bytes(65), 340, 1147, 800, 60, 60},
+                                  {"0123456789+-*/&lt;&gt;0123456789+-", 1270, 270, 0, 0, 120, kCourier},
+                                  {code[1], 1270, 320, 0, 0, 120, kCourier},
+                                  {code[2], 1270, 370, 0, 0, 120, kCourier},
+                                  {code[3], 1270, 420, 0, 0, 120, kCourier},
+                                  {"*文具*笔", 20, 530, 520, 60, 90},
+                                  {"M", 555, 530, 250, 60, 90},
+                                  {"支", 805, 530, 120, 60, 90},
+                                  {"-2", 891, 530, 200, 43, 90, "宋体", 1},
+                                  {"50", 1100, 530, 200, 43, 80, "宋体", 1},
+                                  {"-100.00", 1305, 530, 300, 43, 90, "宋体", 1},
+                                  {"13%", 1575, 530, 100, 43, 80, "宋体", 1},
+                                  {"-13.00", 1695, 530, 300, 43, 90, "宋体", 1},
+                                  {"*预付卡销售*" + bytes(34), 20, 573, 500, 60, 60},
+                                  {bytes(18), 535, 573, 250, 60, 60},
+                                  {bytes(8), 805, 573, 120, 60, 60},
+                                  {"-2", 891, 573, 200, 43, 90, "宋体", 1},
+                                  {"50", 1100, 573, 200, 43, 80, "宋体", 1},
+                                  {"-100.00", 1305, 573, 300, 43, 90, "宋体", 1},
+                                  {"不征税", 1593, 573, 100, 43, 70, "宋体", 1},
+                                  {"***", 1695, 573, 300, 43, 90, "宋体", 1},
+                                  {"-200.00", 1300, 865, 300, 60, 100, "宋体", 1},
+                                  {"-13.00", 1695, 865, 300, 60, 100, "宋体", 1},
+                                  {"-213.00", 1620, 940, 0, 0, 110},
+                                  {"(负数)贰佰壹拾叁圆整", 660, 940, 0, 0, 90},
+                                  {"校验码 11111 22222 33333 44444", 1220, 1010, 800, 200, 100},
+                                  {"", 1220, 1048, 800, 200, 90},
+                                  {"P", 230, 1210, 0, 0, 100},
+                                  {"R", 750, 1210, 0, 0, 100},
+                                  {"D", 1220, 1210, 0, 0, 100},
+                              }));
+  EXPECT_EQ(print.kind, "00");
+  EXPECT_EQ(print.amountWidth, 200601);
+  EXPECT_EQ(print.taxWidth, 200402);
+}
+
 TEST(VatPrint, MarksARedInvoiceAndShowsTheCheckCode) {
   CKwFpDl fp = issued(Input("007").asRed().with("tspz=08|1.dw=升|1.spbm=" + kPetrol));
   fp.getJym() = "11111222223333344444";
@@ -86,6 +152,48 @@ TEST(VatListPrint, BreaksIntoPagesOf26Lines) {
   }
 }
 
+TEST(VatListPrint, LaysOutAFullPageAsItsTablesSay) {
+  CKwFpDl fp = issued(Input("004").asList().withLines(26).with("2.spmc=" + bytes(24) + "|2.ggxh=" + bytes(11) +
+                                                               "|2.dw=" + bytes(9) + "|2.dj=50.0000000000"));
+  Placings expected;
+  for (int number = 1; number <= 26; ++number) {
+    const int y = 35 + 75 * (number - 1);
+    const bool other = number == 2;
+    expected.insert(expected.end(),
+                    {
+                        {other ? "*文具*" + bytes(24) : "*文具*笔", 20, y, 440, 50, other ? 80 : 90},
+                        {other ? bytes(11) : "M", 495, y, 210, 50, other ? 80 : 90},
+                        {other ? bytes(9) : "支", 750, y, 120, 50, other ? 60 : 90},
+                        {"2", 820, y, 200, 50, 90, "宋体", 1},
+                        {other ? "50.0000000000" : "50", other ? 1020 : 1010, y, 200, 50, other ? 60 : 80, "宋体", 1},
+                        {"100.00", 1160, y, 300, 50, 90, "宋体", 1},
+                        {"13%", 1472, y, 100, 50, 80, "宋体", 1},
+                        {"13.00", 1500, y, 300, 50, 90, "宋体", 1},
+                        {std::to_string(number), -50, y, 500, 50, 90},
+                    });
+  }
+  const Placings heading = {
+      {"买方", 190, -268, 1000, 50, 110},           {"卖方", 190, -203, 1000, 50, 110},
+      {"3100211130", 390, -138, 500, 50, 110},      {"00012345", 1010, -138, 500, 50, 110},
+      {"2021年09月24日", 1270, 2252, 500, 50, 110},
+  };
+  const auto sums = [](const std::string& pageJe, const std::string& pageSe, const std::string& sumJe,
+                       const std::string& sumSe) {
+    return Placings{{pageJe, 970, 2013, 500, 50, 90, "宋体", 1},
+                    {pageSe, 1305, 2013, 500, 50, 90, "宋体", 1},
+                    {sumJe, 970, 2068, 500, 50, 90, "宋体", 1},
+                    {sumSe, 1305, 2068, 500, 50, 90, "宋体", 1}};
+  };
+  const std::string blank = padded("", 12);
+  std::string layout;
+  std::uint64_t pages = 0;
+  ASSERT_EQ(fp.getPrintQdXml(layout, &pages), 0U);
+  EXPECT_EQ(pages, 1U);
+  EXPECT_EQ(layout, itemsOf(expected) + itemsOf(sums("2600.00", "338.00", "2600.00", "338.00")) + itemsOf(heading) +
+                        itemsOf(sums(blank, blank, blank, blank)) + itemsOf(heading) +
+                        itemsOf(sums("0.00", "0.00", "2600.00", "338.00")) + item("", 60, 2138, 1730, 70, 100));
+}
+
 TEST(VatListPrint, PutsTheMarksIntoTheDate) {
   const std::pair<std::string, std::string> cases[] = {
       {"20210924", "2021年09月24日"},
@@ -113,6 +221,7 @@ TEST(VatPrints, LeaveTheInvoiceAsItWas) {
   const std::string list = listPrintOf(fp);
   const std::string invoice = printOf(fp);
   EXPECT_TRUE(has(printedTexts(list), "|100.000000000|100.00|不征税|0|1|机动车|"));
+  EXPECT_TRUE(has(list, item("机动车", 78, -330, 264, 50, 110)));
   EXPECT_EQ(listPrintOf(fp), list);
 
   CKwFpDl other = fresh();

@@ -144,6 +144,59 @@ TEST(MotorOutput, SignTextQrTextAndPrint) {
   EXPECT_TRUE(has(layout, item("买方", 180, 610, 660, 150, 100) + item("CARD", 180, 665, 0, 0, 120, kCourier)));
 }
 
+TEST(MotorOutput, LaysOutABlueInvoiceAsItsTableSays) {
+  CKwFpDl fp =
+      issued(kMotor.with("ghdwmc=" + bytes(37) + "|hgzh=" + bytes(25) + "|cd=" + bytes(19) + "|dz=" + bytes(43)));
+  const std::string code[] = {"0123456789+-*/<>0123456789+-*/<>012345", bytes(38, '1'), bytes(38, '2'), bytes(38, '3'),
+                              bytes(38, '4')};
+  fp.setSkm(code[0] + code[1] + code[2] + code[3] + code[4]);
+  EXPECT_EQ(printOf(fp), ox(210, 1035, 0, 0, 120, kCourier) +
+                             itemsOf({
+                                 {"", 325, 239, 0, 0, 120},
+                                 {"24", 280, 234, 0, 0, 120, kCourier},
+                                 {"-", 245, 239, 0, 0, 120},
+                                 {"09", 195, 234, 0, 0, 120, kCourier},
+                                 {"-", 158, 239, 0, 0, 120},
+                                 {"2021", 60, 234, 0, 0, 120, kCourier},
+                                 {"031002100107", 180, 350, 0, 0, 120, kCourier},
+                                 {"00012345", 180, 420, 0, 0, 120, kCourier},
+                                 {"DISK", 180, 490, 0, 0, 120, kCourier},
+                                 {"0123456789+-*/&lt;&gt;0123456789+-*/&lt;&gt;012345", 890, 320, 0, 0, 120, kCourier},
+                                 {code[1], 890, 365, 0, 0, 120, kCourier},
+                                 {code[2], 890, 410, 0, 0, 120, kCourier},
+                                 {code[3], 890, 455, 0, 0, 120, kCourier},
+                                 {code[4], 890, 500, 0, 0, 120, kCourier},
+                                 {bytes(37), 180, 607, 660, 150, 90},
+                                 {"CARD", 180, 675, 0, 0, 120, kCourier},
+                                 {"", 1310, 640, 0, 0, 120, kCourier},
+                                 {"TYPE", 180, 745, 400, 150, 100},
+                                 {"BRAND", 770, 755, 670, 150, 100},
+                                 {bytes(19), 1560, 735, 320, 150, 100},
+                                 {bytes(25), 180, 825, 410, 150, 100},
+                                 {"", 860, 835, 530, 150, 100},
+                                 {"", 1560, 845, 320, 150, 100},
+                                 {"", 180, 925, 660, 150, 100},
+                                 {"FRAME000000000001", 1280, 930, 0, 0, 120, kCourier},
+                                 {"壹佰壹拾叁圆整", 260, 1030, 0, 0, 100},
+                                 {"113.00", 1510, 1025, 0, 0, 120, kCourier},
+                                 {"卖方", 180, 1110, 1050, 150, 100},
+                                 {"TEL", 1330, 1110, 550, 150, 100},
+                                 {"SELLER000000001", 180, 1200, 0, 0, 120, kCourier},
+                                 {"ACC", 1330, 1210, 550, 150, 100},
+                                 {bytes(43), 180, 1285, 750, 150, 100},
+                                 {"BANK", 1130, 1295, 750, 150, 100},
+                                 {"13%", 180, 1395, 0, 0, 120, kCourier},
+                                 {"13.00", 660, 1410, 0, 0, 120, kCourier},
+                                 {"TAX", 1215, 1390, 650, 120, 100},
+                                 {"13101040000", 1215, 1435, 0, 0, 120, kCourier},
+                                 {"100.00", 310, 1518, 0, 0, 120, kCourier},
+                                 {"", 890, 1515, 470, 120, 90, kCourier},
+                                 {"", 1465, 1515, 100, 120, 100},
+                                 {"5", 1745, 1515, 150, 120, 100},
+                                 {"D", 860, 1600, 0, 0, 100},
+                             }));
+}
+
 TEST(MotorOutput, PrintsVariants) {
   CKwFpDl red = issued(kMotor.asRed().with(kUntaxedCar + "slbs=1|pybs=1|ghfsbh=ID|ghdwmc=" + bytes(37)));
   const std::string layout = printOf(red);

@@ -116,6 +116,48 @@ TEST(UsedCarRecord, CanBeWrittenAgainButNotFalsely) {
   expectUnfit(checked(kUsedCar.with("bz=" + bytes(256))), "bz");
 }
 
+TEST(UsedCarPrint, LaysOutABlueInvoiceAsItsTableSays) {
+  CKwFpDl fp = issued(kUsedCar.with("gfdh=" + bytes(17) + "|cpxh=" + bytes(23) + "|zrdclglsmc=" + bytes(53) +
+                                    "|jypmdwdh=" + bytes(13) + "|bz=" + bytes(111)));
+  const std::string code = "1234567890123456789012";
+  fp.setSkm(code);
+  EXPECT_EQ(printOf(fp), ox(510, 937, 0, 0, 90, kCourier) + itemsOf({
+                                                                {"2021-09-24", 105, 190, 300, 40, 120, kCourier, 0},
+                                                                {"031002100107", 160, 260, 600, 40, 120, kCourier, 0},
+                                                                {"00012345", 160, 330, 600, 40, 120, kCourier, 0},
+                                                                {"DISK", 160, 400, 600, 40, 120, kCourier, 0},
+                                                                {code, 1010, 340, 920, 40, 120, kCourier, 2},
+                                                                {"买方", 360, 469, 635, 65, 100, "宋体", 2},
+                                                                {"B-1", 1395, 469, 540, 65, 110, kCourier, 2},
+                                                                {"BA", 360, 547, 1010, 65, 100, "宋体", 2},
+                                                                {bytes(17), 1512, 547, 420, 65, 110, kCourier, 2},
+                                                                {"卖方", 360, 625, 635, 65, 100, "宋体", 2},
+                                                                {"S2", 1395, 625, 540, 65, 110, kCourier, 2},
+                                                                {"SA", 360, 703, 1010, 65, 100, "宋体", 2},
+                                                                {"ST", 1512, 703, 420, 65, 120, kCourier, 2},
+                                                                {"PLATE", 360, 781, 320, 65, 120, kCourier, 2},
+                                                                {"REG", 890, 781, 385, 65, 110, kCourier, 2},
+                                                                {"TYPE", 1512, 781, 420, 65, 100, "宋体", 2},
+                                                                {"FRAME", 360, 859, 320, 65, 110, kCourier, 2},
+                                                                {bytes(23), 890, 859, 385, 65, 80, "宋体", 0},
+                                                                {bytes(53), 1512, 859, 420, 65, 70, "宋体", 0},
+                                                                {"壹佰圆整", 460, 937, 910, 65, 100, "宋体", 2},
+                                                                {"100.00", 1602, 937, 330, 65, 120, kCourier, 2},
+                                                                {"DN", 360, 1015, 1570, 65, 100, "宋体", 2},
+                                                                {"DA", 360, 1093, 830, 65, 100, "宋体", 2},
+                                                                {"DI", 1395, 1093, 540, 65, 110, kCourier, 2},
+                                                                {"DB", 360, 1171, 1130, 65, 100, "宋体", 2},
+                                                                {bytes(13), 1630, 1171, 300, 65, 100, kCourier, 2},
+                                                                {"MN", 360, 1249, 590, 130, 100, "宋体", 2},
+                                                                {"MA", 1150, 1327, 780, 65, 100, "宋体", 2},
+                                                                {"MI", 1150, 1249, 780, 65, 110, kCourier, 2},
+                                                                {"MB", 360, 1405, 1130, 65, 100, "宋体", 2},
+                                                                {"MT", 1630, 1405, 300, 65, 110, kCourier, 2},
+                                                                {bytes(111), 130, 1483, 1790, 65, 90, "宋体", 0},
+                                                                {"D", 1395, 1561, 470, 65, 100, "宋体", 2},
+                                                            }));
+}
+
 TEST(UsedCarPrint, ShrinksAndThenWrapsLongTexts) {
   CKwFpDl blue = issued(kUsedCar.with("gfmc=" + bytes(38) + "|xfmc=" + bytes(39)));
   const std::string layout = printOf(blue);
