@@ -31,7 +31,7 @@ class KWFP_API CKwFpDl {
   CKwFpDl& operator=(const CKwFpDl& other);
   virtual ~CKwFpDl();
 
-  /// Lets go of the invoice held and makes a new one of type "004", "005", "006", "007", "009", "025" or "026".
+  /// Lets go of the invoice held, then makes a new one of type "004", "005", "006", "007", "009", "025" or "026".
   /// Any other code leaves the facade empty and returns all bits set.
   std::uint64_t init(const char* typeCode);
   /// Readies the object for its next invoice: drops the lines, the record length and the serial number.

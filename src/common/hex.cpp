@@ -117,6 +117,7 @@ std::uint64_t hexToU64(std::string_view hex, std::size_t maxChars) {
 }
 
 std::optional<std::string> hexToDecString(std::string_view hex) {
+  if (hex.empty()) return "0";
   const std::optional<std::uint64_t> number = parseHex(trimmed(hex));
   if (!number) return std::nullopt;
   return std::to_string(*number);

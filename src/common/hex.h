@@ -68,7 +68,8 @@ void hexToText(std::string_view hex, std::string& out);
 std::uint64_t hexToU64(std::string_view hex, std::size_t maxChars);
 
 // The decimal text of a hexadecimal number, and the same with a point before its last digits ("0" for zero).
-// Nothing when parseHex refuses the trimmed text.
+// A text of no digits, such as a field whose byte count is 0, is zero; otherwise nothing when parseHex refuses the
+// trimmed text, so a field of blanks is refused.
 std::optional<std::string> hexToDecString(std::string_view hex);
 std::optional<std::string> hexToAmount(std::string_view hex, std::size_t decimals);
 

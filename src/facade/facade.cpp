@@ -47,8 +47,10 @@ CKwFpDl& CKwFpDl::operator=(const CKwFpDl& other) {
 
 CKwFpDl::~CKwFpDl() { letGo(m_invoice); }
 
+// The invoice held is let go before the next is made, so that the two are never alive at once.
 std::uint64_t CKwFpDl::init(const char* typeCode) {
-  letGo(std::exchange(m_invoice, hold(kwfp::createChild(typeCode))));
+  letGo(std::exchange(m_invoice, nullptr));
+  m_invoice = hold(kwfp::createChild(typeCode));
   return m_invoice ? 0 : kRefused;
 }
 

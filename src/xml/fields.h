@@ -33,12 +33,13 @@ inline void descend(CMarkup& doc, MarkupText tag) {
 constexpr int kMostLines = 65535;
 
 // Reads <tag count="n"> with its <group xh="i"> children, calling readLine inside each group. Lines already held keep
-// the fields that the group leaves out. False, with the cursor on the culprit, for a count or a number out of range.
+// the fields that the group leaves out. False, with the cursor on the culprit, for a count or a number out of range:
+// a negative count would pass the check's test for an empty container and reach the record.
 template <class Line, class ReadLine>
 bool readLines(CMarkup& doc, MarkupText tag, int& count, std::vector<Line>& lines, ReadLine readLine) {
   if (!doc.FindNextElement(tag)) return true;
   const int declared = toInt(doc.ReadAttribute("count"));
-  if (declared > kMostLines) return false;
+  if (declared < 0 || declared > kMostLines) return false;
   count = declared;
   if (count > 0) lines.resize(count);
 

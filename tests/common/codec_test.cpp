@@ -37,6 +37,8 @@ TEST(Hex, ReadsFields) {
   EXPECT_EQ(hexToAmount("000005", 2), "0.05");
   EXPECT_EQ(hexToAmount("000000", 2), "0");
   EXPECT_EQ(hexToAmount("00000g", 2), std::nullopt);
+  EXPECT_EQ(hexToAmount("", 2), "0");
+  EXPECT_EQ(hexToAmount("  ", 2), std::nullopt);
   EXPECT_EQ(decodePaddedField("200131010400"), "131010400");
   EXPECT_EQ(decodePaddedField("13101040000"), "");
   EXPECT_EQ(hexBytesToDec3("0A1B"), "010027");

@@ -169,20 +169,38 @@ TEST(LineContainers, RefuseNumbersOutsideTheirCount) {
       {"<fyxm><group xh='1'/></fyxm>", Error::BadLineCount},
       {"<fyxm count='65536'/>", Error::BadLineCount},
       {"<fyxm count='4294967297'/>", Error::BadLineCount},
+      {"<fyxm count='-1'/>", Error::BadLineCount},
+      {"<fyxm count='-1'><group xh='1'/></fyxm>", Error::BadLineCount},
+      {"<qdxm count='-1'/>", Error::BadLineCount},
   };
   for (const char* type : {"004", "009", "025"}) {
     for (const auto& [lines, error] : cases) {
+      const bool withoutList = std::string_view(lines).starts_with("<qdxm") && std::string_view(type) == "009";
       CKwFpDl fp = newFacade(type);
-      EXPECT_TRUE(gave(fp, parse(fp, std::string("<fp>") + lines + "</fp>"), error)) << lines;
+      EXPECT_TRUE(gave(fp, parse(fp, std::string("<fp>") + lines + "</fp>"), withoutList ? Error::None : error))
+          << type << lines;
       EXPECT_LT(valuesOf(xmlOf(fp), "group").size(), 4U);
     }
+    // A count refused keeps the lines that an earlier input gave.
     CKwFpDl fp = checked(Input(type));
-    parse(fp, "<fp><fyxm count='-1'/></fp>");
-    expectUnfit(fp, "fyxm");
+    EXPECT_TRUE(gave(fp, parse(fp, "<fp><fyxm count='-1'/></fp>"), Error::BadLineCount));
+    EXPECT_EQ(valuesOf(xmlOf(fp), "group").size(), 2U) << type;
   }
-  CKwFpDl fp = newFacade("025");
-  EXPECT_TRUE(gave(fp, parseStored(fp, "<fp><fpsj><qtxm count='1'><group xh='2'/></qtxm></fpsj></fp>"),
-                   Error::BadOtherItemCount));
+
+  const std::pair<const char*, Error> stored[] = {
+      {"<fyxm count='-1'/>", Error::BadLineCount},
+      {"<qtxm count='-1'/>", Error::BadOtherItemCount},
+      {"<qtxm count='1'><group xh='2'/></qtxm>", Error::BadOtherItemCount},
+  };
+  for (const char* type : {"004", "025"}) {
+    for (const auto& [lines, error] : stored) {
+      CKwFpDl fp = newFacade(type);
+      EXPECT_TRUE(gave(fp, parseStored(fp, std::string("<fp><fpsj>") + lines + "</fpsj></fp>"), error))
+          << type << lines;
+    }
+  }
+  CKwFpDl fp = newFacade("004");
+  EXPECT_TRUE(gave(fp, parseStored(fp, "<fp><fpsj><qdxm count='-1'/></fpsj></fp>"), Error::BadLineCount));
 }
 
 TEST(InputXml, IsReadForwardAndKeepsWhatItLeavesOut) {

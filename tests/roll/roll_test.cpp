@@ -26,8 +26,6 @@ TEST(RollCheck, DiffersFromTheVatCheck) {
                           {"ghdwmc=" + bytes(81) + "|ghdwsbh=x", BadBuyerId},
                           {"1.slbs=4|9.je=0|9.se=0|9.dj=", None},
                           {"tspz=08|1.dw=吨", BadOilUnit, "_FyxmN1"},
-                          {"", LineSumsDisagree, " lJshj:0  tl_Jshj:0.000000",
-                           [](CKwFpDl& fp) { parse(fp, "<fp><fyxm count='-1'/></fp>"); }},
                           {"", ListLinesWithoutFlag, "", [](CKwFpDl& fp) { parse(fp, "<fp><qdxm count='1'/></fp>"); }},
                       });
   expectLimits(kRoll, {{"ghdwmc", 80, BadBuyerName}, {"bz", 120, BadRemark}});

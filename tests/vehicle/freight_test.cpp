@@ -107,6 +107,31 @@ TEST(FreightRecord, IsWrittenAndReadInEveryVersion) {
   }
 }
 
+// An amount behind its byte count has 0 to 8 bytes. None at all is zero, and takes the field's sign of zero.
+TEST(FreightRecord, ReadsAnAmountOfNoBytesAsZero) {
+  const std::string fee = fieldsOf({"运费"}) + "06000000002710";
+  const std::string totalAndRate =
+      "06000000002a94"
+      "06000000000384";
+  for (const int kind : {0, 1}) {
+    const std::string body =
+        replaced(replaced(freightRecord("9914"), totalAndRate, "0000"), fee, fieldsOf({"运费"}) + "00");
+    CKwFpDl fp = newFacade("009");
+    ASSERT_EQ(fp.parseSkpFp(framed(body + bytes(144, 'k'), kind).c_str()), 0U) << kind;
+    const std::string minus = kind == 1 ? "-" : "";
+    EXPECT_EQ(valueOf(fp, "jshj") + " " + valueOf(fp, "sl") + " " + valueOf(fp, "bhsje"),
+              minus + "0 0% " + minus + "0");
+    EXPECT_TRUE(has(printedTexts(printOf(fp)), kind == 1 ? "|负零圆整|" : "|零圆整|"));
+  }
+  for (const auto& [count, error] : {std::pair{8, Error::None}, {9, Error::BadRecord}}) {
+    const std::string wide = "0" + std::to_string(count) + zeros(2 * count - 4) + "2a94";
+    CKwFpDl fp = newFacade("009");
+    const std::string record = framed(replaced(freightRecord("9914"), "06000000002a94", wide) + bytes(144, 'k'));
+    EXPECT_TRUE(gave(fp, fp.parseSkpFp(record.c_str()), error)) << count;
+    if (error == Error::None) EXPECT_EQ(valueOf(fp, "jshj"), "109.00");
+  }
+}
+
 TEST(FreightRecord, RefusesASignThatItWouldLose) {
   expectUnfit(checked(kFreight.with("1.bhsje=200|1.sjje=200|2.bhsje=-100|2.sjje=-100")), "bhsje");
   CKwFpDl red = checked(kFreight.asRed());
