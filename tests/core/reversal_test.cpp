@@ -72,6 +72,19 @@ TEST(Voiding, WritesItsRecord) {
   fp.SetNewCos();
   fp.SetZffs("10");
   EXPECT_EQ(recordOf(fp), "20210930" + zeros(24) + rest + "0000000a");
+
+  // 21 bytes: the 20th is the first of the last character's two, which must not stand alone.
+  fp.setZfxx("20210925", "a作废人作废人作废人作");
+  EXPECT_EQ(recordOf(fp), "20210925" + zeros(84) +
+                              "61"
+                              "d7f7b7cfc8cb"
+                              "d7f7b7cfc8cb"
+                              "d7f7b7cfc8cb"
+                              "20"
+                              "3100211130"
+                              "00012345"
+                              "Q"
+                              "0000000a");
   EXPECT_EQ(recordOf(parsed(Input("005"))).substr(0, 12), "000000002c24") << "the total with tax, 113.00";
 }
 
