@@ -21,6 +21,12 @@ std::string scaledMagnitude(const DecimalParts& parts, std::size_t decimals) {
   return digits;
 }
 
+// "-.5" and "+.5" stand for "-0.5" and "+0.5". A bare ".5" keeps what each rule does with it.
+void putWholeDigitAfterSign(std::string& text) {
+  const std::size_t sign = text.starts_with('-') || text.starts_with('+') ? 1 : 0;
+  if (sign > 0 && piece(text, sign).starts_with('.')) text.insert(sign, 1, '0');
+}
+
 }  // namespace
 
 DecimalParts splitDecimal(std::string_view amount) {
@@ -89,6 +95,7 @@ std::string insertDecimalPoint(std::string_view digits, std::size_t decimals) {
 std::string formatDecimals(std::string_view amount, int decimals) {
   if (decimals < 0) return {};
   std::string text(trimmed(amount));
+  putWholeDigitAfterSign(text);
   if (text.empty() || (decimals > 0 && text.front() == '.')) text.insert(0, 1, '0');
   const std::size_t point = std::min(text.find('.'), text.size());
   if (decimals == 0) return text.substr(0, point);
@@ -100,6 +107,7 @@ std::string formatDecimals(std::string_view amount, int decimals) {
 std::string roundDecimals(std::string_view amount, int decimals) {
   if (decimals < 0) return {};
   std::string text(trimmed(amount));
+  putWholeDigitAfterSign(text);
   if (text.empty()) text = "0";
   if (text.front() == '.' || !contains(text, ".")) text += ".0";
 

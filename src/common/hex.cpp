@@ -92,7 +92,7 @@ std::string amountToHex(std::string_view amount, std::size_t decimals, std::size
 }
 
 std::string padRight(std::string_view text, std::size_t width) {
-  std::string padded(text.substr(0, width));
+  std::string padded(cutGbk(text, width));
   padded.resize(width, ' ');
   return padded;
 }

@@ -46,7 +46,7 @@ std::uint64_t bytesToU64(std::span<const std::uint8_t> bytes);
 
 constexpr std::size_t kLongestVarField = 255;
 
-// These append to `out`. The fixed forms cut the text, or pad it with blanks. The two that can refuse their
+// These append to `out`. The fixed forms cut or pad the text as padRight does. The two that can refuse their
 // arguments (an odd number of digits, a text above kLongestVarField) then append nothing.
 bool textToHexField(std::string_view text, std::size_t digits, std::string& out);
 void encodeFixedField(std::string_view text, std::size_t widthBytes, std::string& out);
@@ -58,7 +58,8 @@ std::optional<std::string> prefixByteCount(std::string_view hex);
 // The amount's magnitude in units of 10^-decimals, as hexText.
 std::string amountToHex(std::string_view amount, std::size_t decimals, std::size_t width);
 
-// The text cut, or padded with blanks, to `width`.
+// The text cut, or padded with blanks, to `width`. The cut falls where a character ends, with one blank more where
+// the last character would not fit: a lone lead byte would leave the field's text no valid GBK.
 std::string padRight(std::string_view text, std::size_t width);
 
 // Replaces `out` by the decoded bytes up to the first zero byte, trimmed.

@@ -1,6 +1,8 @@
 // The two ways to take an invoice back: voiding it within its month, or issuing a red invoice against it.
 #include <algorithm>
+#include <optional>
 
+#include "common/amount.h"
 #include "common/date.h"
 #include "common/hex.h"
 #include "common/number.h"
@@ -20,14 +22,18 @@ const std::string& recordedAmount(const CKwFp& fp) {
   return fp.m_fplxdm == type::kMotorVehicle ? fp.m_jshj : fp.m_hjje;
 }
 
-// Of the number that the text begins with.
-Fen signedFen(std::string_view text) {
+// Of the number that the text begins with, further decimals cut. Nothing when its fen do not fit: a count held at
+// its limit would make any two such amounts equal.
+std::optional<Fen> leadingFen(std::string_view text) {
   constexpr std::string_view kDigits = "0123456789";
   text = trimmedLeft(text);
-  std::size_t end = text.find_first_not_of(kDigits, hasMinus(text) || text.starts_with('+') ? 1 : 0);
+  const bool negative = hasMinus(text);
+  if (negative || text.starts_with('+')) text.remove_prefix(1);
+  std::size_t end = text.find_first_not_of(kDigits);
   if (piece(text, end).starts_with('.')) end = text.find_first_not_of(kDigits, end + 1);
-  const std::string_view amount = text.substr(0, end);
-  return hasMinus(amount) ? -amountToInt64(amount, 2) : amountToInt64(amount, 2);
+  const auto [whole, fraction] = splitDecimal(text.substr(0, end));
+  const std::optional<Fen> fen = toFen(concat({whole, ".", piece(fraction, 0, 2)}));
+  return negative && fen ? -*fen : fen;
 }
 
 bool wasReported(const CKwFp& fp, std::string_view reportDate) {
@@ -36,7 +42,8 @@ bool wasReported(const CKwFp& fp, std::string_view reportDate) {
 }
 
 Status checkVoid(CKwFp& fp, std::string_view amount, std::string_view reportDate) {
-  if (signedFen(amount) != signedFen(fp.m_hjje)) return Error::VoidAmountDiffers;
+  const std::optional<Fen> voided = leadingFen(amount);
+  if (!voided || voided != leadingFen(fp.m_hjje)) return Error::VoidAmountDiffers;
   if (fp.m_zfrq.empty()) return Error::NoVoidDate;
   if (fp.m_kprq.empty()) return Error::NoInvoiceDate;
   if (monthOf(fp.m_zfrq) != monthOf(fp.m_kprq)) return Error::VoidInOtherMonth;

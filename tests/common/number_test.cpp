@@ -60,15 +60,31 @@ TEST(Amount, ScalesByText) {
 }
 
 TEST(Amount, CutsAndRounds) {
-  for (const auto& [in, out] : Pairs{{".5", "0.50"}, {"12.349", "12.34"}, {"", "0.00"}, {"-5", "-5.00"}}) {
-    EXPECT_EQ(formatDecimals(in, 2), out);
+  for (const auto& [in, out] : Pairs{{".5", "0.50"},
+                                     {"12.349", "12.34"},
+                                     {"", "0.00"},
+                                     {"-5", "-5.00"},
+                                     {"-.5", "-0.50"},
+                                     {"-.125", "-0.12"},
+                                     {"+.5", "+0.50"}}) {
+    EXPECT_EQ(formatDecimals(in, 2), out) << in;
   }
-  for (const auto& [in, out] :
-       Pairs{{"2.345", "2.35"}, {"-2.345", "-2.35"}, {"2.344", "2.34"}, {"", "0.00"}, {"-0.001", "-0.00"}}) {
-    EXPECT_EQ(roundDecimals(in, 2), out);
+  EXPECT_EQ(formatDecimals("-.5", 0), "-0");
+  for (const auto& [in, out] : Pairs{{"2.345", "2.35"},
+                                     {"-2.345", "-2.35"},
+                                     {"2.344", "2.34"},
+                                     {"", "0.00"},
+                                     {"-0.001", "-0.00"},
+                                     {"-.125", "-0.13"}}) {
+    EXPECT_EQ(roundDecimals(in, 2), out) << in;
   }
-  EXPECT_EQ(roundDecimals("1.123456785", 8), "1.12345679");
-  EXPECT_EQ(roundDecimals("12345678901.1", 8), "12345678901.10000000");
+  for (const auto& [in, out] : Pairs{{"1.123456785", "1.12345679"},
+                                     {"12345678901.1", "12345678901.10000000"},
+                                     {"-.5", "-0.50000000"},
+                                     {"-.125", "-0.12500000"},
+                                     {"+.5", "0.50000000"}}) {
+    EXPECT_EQ(roundDecimals(in, 8), out) << in;
+  }
   for (const auto& [in, out] : Pairs{{"12.3400", "12.34"}, {"12.000", "12"}, {"12.345", "12.34"}, {"120", "120"}}) {
     EXPECT_EQ(trimTrailingZeros(in, 2), out);
   }

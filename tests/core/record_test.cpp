@@ -55,6 +55,17 @@ TEST_P(Records, HaveZerosForAnOriginalThatIsNotNamed) {
   }
 }
 
+// 21 bytes, of which the 20th is the first of the last character's two.
+TEST_P(Records, CutTheVoidPersonWhereACharacterEnds) {
+  CKwFpDl fp = checked(m_input);
+  fp.setZfxx(kToday, "a作废人作废人作废人作");
+  // A used-car invoice has a void person of its own, which only the disk's answer gives.
+  const std::string person = m_type == "006" ? "" : "a作废人作废人作废人";
+  EXPECT_EQ(recordOf(fp).substr(196, 40), hexOf(padded(person)));
+  issue(fp);
+  EXPECT_EQ(valueOf(fp, "zfr"), person);
+}
+
 TEST_P(Records, GiveKindSignAndUploadFlag) {
   CKwFpDl source = checked(m_input.asRed());
   for (const int kind : {0, 1, 3, 4}) {

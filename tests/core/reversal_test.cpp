@@ -17,17 +17,31 @@ void reportedAt(CKwFpDl& fp, const std::string& time) {
   fp.setNewCosZfxx(kToday + time);
 }
 
+Preparation withTotal(const std::string& total) {
+  return [total](CKwFpDl& fp) { fp.getHjje() = total; };
+}
+
 TEST(Voiding, IsChecked) {
   struct Case {
     std::string amount, reportDate;
     Error error;
     Preparation setup = {};
   };
+  const std::string tooMany = "99999999999999999999";  // yuan, whose fen no signed 64-bit count holds
   const Case cases[] = {
       {"19.999", kToday, Error::None},
       {"19.98", kToday, Error::VoidAmountDiffers},
       {"1999x", kToday, Error::VoidAmountDiffers},
       {"-19.99", kToday, Error::VoidAmountDiffers},
+      {"+19.99", kToday, Error::None},
+      {"-1.00", kToday, Error::None, withTotal("-1.00")},
+      {"1.00", kToday, Error::VoidAmountDiffers, withTotal("-1.00")},
+      {"+1.00", kToday, Error::VoidAmountDiffers, withTotal("-1.00")},
+      {"1.00", kToday, Error::None, withTotal("+1.00")},
+      {"92233720368547758.07", kToday, Error::None, withTotal("92233720368547758.079")},  // the largest count
+      {"92233720368547758.08", kToday, Error::VoidAmountDiffers, withTotal("92233720368547758.08")},
+      {tooMany, kToday, Error::VoidAmountDiffers, withTotal("99999999999999999998")},
+      {tooMany, kToday, Error::VoidAmountDiffers, withTotal(tooMany)},
       {"19.99", kToday, Error::NoVoidDate, [](CKwFpDl& fp) { fp.setZfxx("", "张"); }},
       {"19.99", kToday, Error::NoInvoiceDate, [](CKwFpDl& fp) { fp.setKprq("", ""); }},
       {"19.99", kToday, Error::VoidInOtherMonth, [](CKwFpDl& fp) { fp.setZfxx("20220901", "张"); }},
@@ -72,6 +86,19 @@ TEST(Voiding, WritesItsRecord) {
   fp.SetNewCos();
   fp.SetZffs("10");
   EXPECT_EQ(recordOf(fp), "20210930" + zeros(24) + rest + "0000000a");
+
+  // 21 bytes: the 20th is the first of the last character's two, which must not stand alone.
+  fp.setZfxx("20210925", "a作废人作废人作废人作");
+  EXPECT_EQ(recordOf(fp), "20210925" + zeros(84) +
+                              "61"
+                              "d7f7b7cfc8cb"
+                              "d7f7b7cfc8cb"
+                              "d7f7b7cfc8cb"
+                              "20"
+                              "3100211130"
+                              "00012345"
+                              "Q"
+                              "0000000a");
   EXPECT_EQ(recordOf(parsed(Input("005"))).substr(0, 12), "000000002c24") << "the total with tax, 113.00";
 }
 
@@ -115,6 +142,11 @@ TEST(RedInvoice, IsHeldAgainstItsOriginal) {
       {"-100.01", original("20210914"), Error::RedAmountTooLarge},
       {"-70.01", original("20210914", "000000000bb8"), Error::RedAmountTooLarge},
       {"-0.01", original("20210914", "000000002711"), Error::RedAmountTooLarge},
+      // 99.00 and 99.01 already issued leave 1.00 and 0.99; a red total counts without its sign.
+      {"-1.00", original("20210914", "0000000026ac"), Error::None},
+      {"+1.00", original("20210914", "0000000026ac"), Error::None},
+      {"-1.00", original("20210914", "0000000026ad"), Error::RedAmountTooLarge},
+      {"+1.00", original("20210914", "0000000026ad"), Error::RedAmountTooLarge},
       {"-1", original("20210913"), Error::RedInvoiceTooLate},
       {"-1", original("20210914").substr(0, 261), Error::BadRecord},
       {"-1", original("20210914", "00000000000g"), Error::BadRecord},

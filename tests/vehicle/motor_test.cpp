@@ -107,6 +107,13 @@ TEST(MotorRecord, GivesALongFrameNumberBackOnce) {
     CKwFpDl fp = fromRecord(motorRecord("9916", field));
     EXPECT_EQ(valueOf(fp, "cjhm"), whole);
   }
+
+  // The 17th byte begins a character, which the fixed field leaves whole to the long one.
+  const std::string split = "FRAME00000000000作";
+  CKwFpDl cut = checked(kMotor.with("ghfsbh=ID|cjhm=" + split));
+  EXPECT_EQ(recordOf(cut), replaced(motorRecord("9916", split), "FRAME000000000001", "FRAME00000000000 "));
+  issue(cut);
+  EXPECT_EQ(valueOf(cut, "cjhm"), split);
 }
 
 TEST(MotorRecord, RefusesWhatItWouldFalsify) {
