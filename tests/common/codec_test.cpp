@@ -34,6 +34,12 @@ TEST(Hex, ReadsFields) {
   hexToText("204A6b20004142", text);
   EXPECT_EQ(text, "Jk");
   EXPECT_EQ(hexToU64("0a1Bff", 4), 2587U);
+  // An odd count still reads whole bytes: the last low half is the character after the count, and at the end of
+  // the text the zero that ends it, which counts as any character that is no digit: by the low four bits of c - 0x37.
+  EXPECT_EQ(hexToU64("abcd", 3), 0xabcdU);
+  EXPECT_EQ(hexToU64("abc", 3), 0xabc9U);
+  EXPECT_EQ(hexToU64("abc", 4), 0xabc9U);
+  EXPECT_EQ(hexToU64("7", 2), 0x79U);
   EXPECT_EQ(hexToAmount("000005", 2), "0.05");
   EXPECT_EQ(hexToAmount("000000", 2), "0");
   EXPECT_EQ(hexToAmount("00000g", 2), std::nullopt);

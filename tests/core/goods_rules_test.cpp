@@ -115,6 +115,7 @@ TEST_P(GoodsRules, OnALinesArithmetic) {
                        {"kplx=-1|1.hsbz=1|1.sl=-1", LineAmountsDisagree},
                        {"1.fphxz=2|1.hsbz=1|1.spsl=|1.je=0|1.se=0", LineAmountsDisagree},
                        {"1.je=" + bytes(400, '9'), AmountOutOfRange},
+                       {"1.se=" + bytes(400, '9'), AmountOutOfRange},
                        {"1.je=50000000000000000" + huge + "|2.fphxz=0", AmountOutOfRange, "2"},
                    });
 }
@@ -150,16 +151,27 @@ TEST_P(GoodsRules, OnTheTotals) {
 
 TEST_P(GoodsRules, OnARedSummaryLine) {
   const Input red = m_input.asRed();
+  // The most fen that a signed 64-bit count holds either way, and a count below its least. A VAT invoice counts
+  // the summary line's amounts in fen all the same; the roll takes them as they stand.
+  const std::string most = "92233720368547758.07";
+  const std::string beyond = "-92233720368547758.09";
+  const Error unfit = m_input.type() == "025" ? None : AmountOutOfRange;
   expectLineChecks(red, "_FyxmN",
                    {
                        {kSummary + "1.sl=|zhsl=99.01|1.spbm=|hjje=-1|hjse=-2|jshj=-3", None},
                        {kSummary + "zhsl=0.13", None},
+                       {kSummary + "zhsl=0.13|1.je=-" + most + "|1.se=-" + most, None},
+                       {kSummary + "zhsl=0.13|1.je=" + beyond, unfit},
+                       {kSummary + "zhsl=0.13|1.se=" + beyond, unfit},
                        {kSummary + "1.sl=|zhsl=0.13", NoRate},
                        {kSummary + "zhsl=0.09", SummaryRateDiffers},
                        {"zhsl=0.13|2.fphxz=0|" + kSummary, SummaryLineNotAlone, "2"},
                        {"zhsl=0.13|2.spmc=（详见销货清单）", SummaryLineNotAlone, "2"},
                    });
-  expectChecks(red, {{kSummary + "zhsl=0.13|jshj=-113.01", TotalsDisagree}});
+  expectChecks(red, {{kSummary + "zhsl=0.13|jshj=-113.01", TotalsDisagree},
+                     {kSummary + "zhsl=0.13|hjje=" + beyond, AmountOutOfRange},
+                     {kSummary + "zhsl=0.13|hjse=" + beyond, AmountOutOfRange},
+                     {kSummary + "zhsl=0.13|jshj=" + beyond, AmountOutOfRange}});
 }
 
 TEST_P(GoodsRules, OnRefinedOil) {

@@ -49,6 +49,27 @@ TEST(Markup, DecodesAndTrimsValues) {
   EXPECT_EQ(doc.ReadAttribute("z"), "");
 }
 
+// A client's document may carry a namespace, and XML names take points, colons and hyphens after their first letter.
+TEST(Markup, ReadsAndWritesNamesWithPointsColonsAndHyphens) {
+  CMarkup doc;
+  ASSERT_TRUE(doc.ParseDocument("<a.b xmlns:x='u' x-y=\"1\"><x:c>2</x:c><c-d e.f='3'/></a.b>"));
+  ASSERT_TRUE(doc.FindNextElement("a.b"));
+  EXPECT_EQ(doc.ReadAttribute("xmlns:x"), "u");
+  EXPECT_EQ(doc.ReadAttribute("x-y"), "1");
+  EXPECT_EQ(doc.ReadAttribute("x"), "");
+  ASSERT_TRUE(doc.EnterElement());
+  EXPECT_FALSE(doc.FindNextElement("c"));
+  ASSERT_TRUE(doc.FindNextElement("x:c"));
+  EXPECT_EQ(doc.ReadElementText(), "2");
+  ASSERT_TRUE(doc.FindNextElement("c-d"));
+  EXPECT_EQ(doc.ReadAttribute("e.f"), "3");
+
+  CMarkup out;
+  ASSERT_TRUE(out.AppendElement("a.b") && out.WriteAttribute("x:y", 1) && out.WriteAttribute("z-w.v", "2"));
+  ASSERT_TRUE(out.EnterElement() && out.AppendElement("c-d.e:f", "t"));
+  EXPECT_EQ(out.DocumentText(), "<a.b x:y=\"1\" z-w.v=\"2\">\r\n<c-d.e:f>t</c-d.e:f>\r\n</a.b>\r\n");
+}
+
 TEST(Markup, KeepsWhatCameBeforeAFault) {
   CMarkup doc;
   for (const char* xml :
