@@ -83,6 +83,35 @@ TEST(Facade, KeepsTheLastFailureThroughSuccessAndDisposal) {
   EXPECT_EQ(fp.GetErrMsg(), "获取发票xml时未设置xh");
 }
 
+// DisPose empties the line containers of the families that have them: the next invoice has no lines unless it gives
+// some, and a line that leaves a field out has it empty, not as the last invoice had it. The motor-vehicle and
+// used-car invoices have no lines.
+TEST(Facade, DisposalForgetsTheLastInvoicesLines) {
+  for (const std::string type : {"004", "007", "026", "025", "009"}) {
+    const bool goods = type != "009";
+    const std::string field = goods ? "ggxh" : "zxbm";
+    // Both containers of a goods invoice, the fee lines first.
+    const auto documents = [&](const Input& input) {
+      return goods ? Texts{input.xml(), input.asList().xml()} : Texts{input.xml()};
+    };
+    CKwFpDl fp = newFacade(type);
+    for (const std::string& xml : documents(Input(type).with("1." + field + "=OLD").withLines(2))) parse(fp, xml);
+    fp.DisPose();
+
+    parse(fp, "<fp/>");
+    fp.SetXmlFpXh(1);
+    const std::string empty = xmlOf(fp);
+    EXPECT_TRUE(has(empty, "<fyxm count=\"0\"/>")) << type;
+    EXPECT_TRUE(!goods || has(empty, "<qdxm count=\"0\"/>")) << type;
+
+    const std::string unnamed = "<" + field + "></" + field + ">";
+    for (const std::string& xml : documents(Input(type).with("1." + field + "="))) {
+      parse(fp, replaced(xml, unnamed, ""));
+    }
+    EXPECT_EQ(valuesOf(xmlOf(fp), field), Texts(goods ? 2 : 1, "")) << type;
+  }
+}
+
 TEST(Facade, CutsTextsAtAZeroByte) {
   CKwFpDl fp("004");
   fp.setSkph(
