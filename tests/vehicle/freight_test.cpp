@@ -128,7 +128,9 @@ TEST(FreightRecord, ReadsAnAmountOfNoBytesAsZero) {
     CKwFpDl fp = newFacade("009");
     const std::string record = framed(replaced(freightRecord("9914"), "06000000002a94", wide) + bytes(144, 'k'));
     EXPECT_TRUE(gave(fp, fp.parseSkpFp(record.c_str()), error)) << count;
-    if (error == Error::None) EXPECT_EQ(valueOf(fp, "jshj"), "109.00");
+    if (error == Error::None) {
+      EXPECT_EQ(valueOf(fp, "jshj"), "109.00");
+    }
   }
 }
 
