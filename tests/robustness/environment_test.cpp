@@ -1,7 +1,9 @@
 // The results depend on nothing but the calls: not on other threads, and not on the host's locale.
 #include <clocale>
 #include <fstream>
+#include <locale>
 #include <map>
+#include <string>
 #include <thread>
 
 #include "support/expect.h"
@@ -66,17 +68,35 @@ TEST(Threads, GiveTheSingleThreadsResultsAndWholeLogLines) {
   for (const Texts& own : results) EXPECT_EQ(own, Texts(kRounds, allResults()));
 }
 
+// Puts the process's C and C++ locales back however the test ends.
+class LocaleGuard {
+ public:
+  LocaleGuard() = default;
+  LocaleGuard(const LocaleGuard&) = delete;
+  LocaleGuard& operator=(const LocaleGuard&) = delete;
+  ~LocaleGuard() {
+    std::locale::global(m_global);  // a named locale sets the C locale too, so this goes first
+    std::setlocale(LC_ALL, m_c.c_str());
+  }
+
+ private:
+  std::locale m_global;
+  std::string m_c = std::setlocale(LC_ALL, nullptr);
+};
+
 TEST(Locale, WithADecimalCommaChangesNothing) {
   struct Comma : std::numpunct<char> {
     [[nodiscard]] char do_decimal_point() const override { return ','; }
   };
   const std::string expected = allResults();
-  const std::locale before = std::locale::global(std::locale(std::locale::classic(), new Comma));
-  ASSERT_TRUE(std::setlocale(LC_ALL, "de_DE.UTF-8") != nullptr || std::setlocale(LC_ALL, "German") != nullptr)
-      << "run through ctest, which supplies the locale";
-  EXPECT_STREQ(std::localeconv()->decimal_point, ",");
+  const LocaleGuard guard;
+  // A locale that is not there leaves the process's as it was.
+  if (std::setlocale(LC_ALL, "de_DE.UTF-8") == nullptr && std::setlocale(LC_ALL, "German") == nullptr) {
+    GTEST_SKIP() << "no locale with a decimal comma is installed; ctest supplies one";
+  }
+  std::locale::global(std::locale(std::locale::classic(), new Comma));
+  ASSERT_STREQ(std::localeconv()->decimal_point, ",");
   EXPECT_EQ(allResults(), expected);
-  std::locale::global(before);
 }
 
 }  // namespace

@@ -1,13 +1,21 @@
 #include "support/expect.h"
 
 #include <iomanip>
+#include <locale>
 #include <sstream>
 
 namespace kwfp::test {
 namespace {
 
+// The tests' own figures, whatever locale a test has set.
+std::ostringstream plainStream() {
+  std::ostringstream stream;
+  stream.imbue(std::locale::classic());
+  return stream;
+}
+
 std::string hexNumber(std::size_t number, int width, bool upper) {
-  std::ostringstream text;
+  std::ostringstream text = plainStream();
   text << std::hex << std::setfill('0') << std::setw(width) << (upper ? std::uppercase : std::nouppercase) << number;
   return text.str();
 }
@@ -78,7 +86,7 @@ std::string framed(const std::string& body, int state) {
 std::string frameMiddle() { return "113758" + zeros(14) + hexOf(padded("")) + zeros(12) + "0004000000000000"; }
 
 std::string item(const std::string& text, int x, int y, int w, int h, int s, const std::string& font, int z) {
-  std::ostringstream element;
+  std::ostringstream element = plainStream();
   element << "<Item x=\"" << x << "\" y=\"" << y << "\" w=\"" << w << "\" h=\"" << h << "\" s=\"" << s << "\" f=\""
           << font << "\" z=\"" << z << (text.empty() ? "\"/>" : "\">" + text + "</Item>") << "\r\n";
   return element.str();
@@ -121,7 +129,7 @@ Texts statisticsOf(const CKwFpDl& fp) {
   fp.GetSltj(&rows);
   Texts texts;
   for (const ST_SLTJ& row : rows) {
-    std::ostringstream text;
+    std::ostringstream text = plainStream();
     text << row.hsslbs << ':' << row.sl << " blue " << row.je0 << '/' << row.se0 << " red " << row.je1 << '/' << row.se1
          << " void " << row.je3 << '/' << row.se3 << ' ' << row.je4 << '/' << row.se4;
     texts.push_back(text.str());
