@@ -1,7 +1,6 @@
 // The rules that only the VAT invoices have.
-#include <fstream>
-
 #include "support/expect.h"
+#include "support/files.h"
 
 namespace kwfp::test {
 namespace {
@@ -159,15 +158,21 @@ TEST(VatCheck, OnMotorVehicles) {
 }
 
 TEST(VatCheck, CutsLongModelsWhenConfiguredTo) {
-  const auto config = driverFolder() / "Config.ini";
   const Input input = Input("004").with("1.ggxh=" + bytes(40) + "|2.ggxh=" + bytes(35) + "笔");
-  std::ofstream(config, std::ios::binary) << "[other]\r\nggxh=0\r\n[CCZDJD]\r\n; note\r\n GGXH = 1 \r\n";
-  CKwFpDl fp = parsed(input);
-  EXPECT_EQ(fp.Check(kToday), 0U);
-  EXPECT_EQ(valuesOf(xmlOf(fp), "ggxh"), (Texts{bytes(36), bytes(35)}));
-
-  std::filesystem::remove(config);
+  {
+    const DriverConfig config("[other]\r\nggxh=0\r\n[CCZDJD]\r\n; note\r\n GGXH = 1 \r\n");
+    CKwFpDl fp = parsed(input);
+    EXPECT_EQ(fp.Check(kToday), 0U);
+    EXPECT_EQ(valuesOf(xmlOf(fp), "ggxh"), (Texts{bytes(36), bytes(35)}));
+  }
   expectChecks(input, {{"", BadModel, "_FyxmN1"}});
+
+  // Only the key itself, in its own section, with the value 1, is the setting.
+  for (const char* text : {"[cczdjd]\r\nggxx=1\r\n", "[cczdjx]\r\nggxh=1\r\n", "[cczdjd]\r\nggxh=2\r\n"}) {
+    const DriverConfig config(text);
+    SCOPED_TRACE(text);
+    expectChecks(input, {{"", BadModel, "_FyxmN1"}});
+  }
 }
 
 class VehicleConfirmation : public testing::Test {
