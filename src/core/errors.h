@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -18,6 +19,20 @@ inline constexpr auto errMsgTable = std::to_array<std::string_view>({
 #include "core/errors.def"
 #undef KWFP_ERROR
 });
+
+// Clients know an error by its number, so the numbers of the entries must run 0, 1, 2 ... with their messages.
+constexpr bool numberedByPosition() {
+  constexpr auto numbers = std::to_array<std::size_t>({
+#define KWFP_ERROR(number, name, message) (number),
+#include "core/errors.def"
+#undef KWFP_ERROR
+  });
+  for (std::size_t position = 0; position < numbers.size(); ++position) {
+    if (numbers[position] != position) return false;
+  }
+  return true;
+}
+static_assert(numberedByPosition(), "an entry of errors.def stands out of its number's place");
 
 constexpr std::string_view messageOf(Error error) { return errMsgTable[static_cast<std::size_t>(error)]; }
 

@@ -1,0 +1,77 @@
+// What a client sees of an error, its number and its message, is the table that docs/errors.md gives.
+#include <fstream>
+#include <stdexcept>
+#include <utility>
+
+#include "platform/platform.h"
+#include "support/expect.h"
+
+namespace kwfp::test {
+namespace {
+
+const std::filesystem::path kDocument = u8"" KWFP_ERROR_DOCUMENT;
+
+// The cells of a row of a Markdown table, without the blanks around them; none for another line.
+Texts cellsOf(std::string_view line) {
+  Texts cells;
+  if (!line.starts_with('|')) return cells;
+  for (std::size_t at = 1, end = 0; (end = line.find('|', at)) != std::string_view::npos; at = end + 1) {
+    const std::string_view cell = line.substr(at, end - at);
+    const std::size_t first = cell.find_first_not_of(' ');
+    cells.emplace_back(first == std::string_view::npos ? ""
+                                                       : cell.substr(first, cell.find_last_not_of(' ') + 1 - first));
+  }
+  return cells;
+}
+
+// The document's UTF-8 as the library's GBK.
+std::string gbkOf(std::string_view utf8) {
+  std::string gbk;
+  for (std::size_t at = 0; at < utf8.size();) {
+    const auto lead = static_cast<unsigned char>(utf8[at]);
+    const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : 3;
+    if (lead >= 0xF0 || at + length > utf8.size()) throw std::runtime_error("no GBK for " + std::string(utf8));
+    char32_t character = length == 1 ? lead : lead & (length == 2 ? 0x1FU : 0x0FU);
+    for (std::size_t next = 1; next < length; ++next) character = character << 6U | (utf8[at + next] & 0x3FU);
+    gbk += length == 1 ? std::string(1, utf8[at]) : platform::gbkBytes(static_cast<char16_t>(character));
+    at += length;
+  }
+  return gbk;
+}
+
+// The number and the message of each row of the table that follows the heading row.
+std::vector<std::pair<std::string, std::string>> documentedErrors() {
+  std::vector<std::pair<std::string, std::string>> rows;
+  std::ifstream document(kDocument, std::ios::binary);
+  bool inTable = false;
+  for (std::string line; std::getline(document, line);) {
+    if (line.ends_with('\r')) line.pop_back();
+    const Texts cells = cellsOf(line);
+    if (cells == Texts{"Number", "Meaning", "Message"}) {
+      inTable = true;
+    } else if (inTable && cells.empty()) {
+      break;
+    } else if (inTable && cells.front() != "---") {
+      rows.emplace_back(cells.front(), gbkOf(cells.at(2)));
+    }
+  }
+  return rows;
+}
+
+TEST(ErrorTable, IsTheDocumentedOne) {
+  const auto rows = documentedErrors();
+  ASSERT_EQ(rows.size(), errMsgTable.size()) << kDocument;
+  for (std::size_t number = 0; number < rows.size(); ++number) {
+    EXPECT_EQ(rows[number].first, std::to_string(number));
+    EXPECT_EQ(rows[number].second, errMsgTable[number]) << "error " << number;
+    EXPECT_EQ(codeOf(static_cast<Error>(number)), number == 0 ? 0 : 0x01000000 + number);
+  }
+
+  CKwFpDl fp = parsed(Input("004").with("ghdwsbh="));
+  EXPECT_EQ(fp.GetErrMsg(), rows.at(0).second);
+  EXPECT_EQ(fp.Check(kToday), 0x0100000CU);
+  EXPECT_EQ(fp.GetErrMsg(), rows.at(12).second);
+}
+
+}  // namespace
+}  // namespace kwfp::test
