@@ -54,7 +54,8 @@ class KWFP_API CKwFpDl {
   void setKpjh(const std::string& number);
   /// The disk's tax-item record, which holds the rates that it authorises (at most 40 are kept).
   void setSzSm(const char* record);
-  /// The widths of the invoice code and number in the records of 004, 007 and 026.
+  /// The widths of the invoice code and number in the records of 004, 007 and 026, which neither write nor read a
+  /// record, statistics included, until they are set. getYfpdmhm and checkHzfpxx need them on every type.
   void setFpdmhmLen(int codeLength, int numberLength);
   /// Sets the collection mode and returns it: "08" allows small-scale rates only, "05" forbids mixing them with others.
   std::string& GetBlxx(const std::string& mode);
@@ -84,10 +85,14 @@ class KWFP_API CKwFpDl {
   /// Reads the input invoice. The cursor of `doc` must be inside the invoice element.
   std::uint64_t parseXml(CMarkup* doc);
   /// Checks the invoice against the rules of its type and completes it. `date` is today, as YYYYMMDD.
+  /// Of the totals, VAT and roll invoices compare `jshj` with the lines first (error 59), then `hjje` (57) and `hjse`
+  /// (58); freight compares `hjje`, `se`, `jshj` (57 to 59); a motor vehicle compares `bhsj`, `zzsse` and `jshj` with
+  /// what `jshj` and the rate give (144 to 146). A used car's totals are not compared.
   std::uint64_t Check(std::string date);
   /// The invoice code and number.
   void setFpdmhm(const char* code, const char* number);
-  /// The invoicing date (YYYYMMDD) and time (hhmmss). The date also sets the month that the invoice belongs to.
+  /// The invoicing date (YYYYMMDD) and time (hhmmss). The date also sets the month that the invoice belongs to, which
+  /// parseXml replaces by the input's `ssyf` where there is one: an empty `<ssyf/>` leaves no month.
   void setKprq(const std::string& date, const std::string& time);
   /// The 16-character signature parameter.
   void setQmcs(const std::string& parameter);
@@ -101,7 +106,9 @@ class KWFP_API CKwFpDl {
   void fixSkpErr9();
   /// Reads the disk's answer. Further records may follow it in the same text.
   std::uint64_t parseSkpFp(const char* record);
-  /// The number of characters that the last record read took up.
+  /// The number of characters that the last record read took up, after a success. After a failure it holds the
+  /// header's count of bytes, or what it held before (0 on a new invoice), so a loop that steps through several
+  /// records by it must stop at the first error.
   [[nodiscard]] unsigned long getSkpFpLen() const;
   /// The tax-control code.
   void setSkm(const std::string& code);
@@ -152,9 +159,14 @@ class KWFP_API CKwFpDl {
 
   /// @name Red invoices
   ///@{
-  /// Checks the original invoice's code and number and copies them, zero-terminated, into buffers large enough.
+  /// Checks the original invoice's code and number and copies them, zero-terminated, into the caller's buffers. Each
+  /// must hold its text and the zero: the code and the number as the input gave them, except that on 004 a
+  /// 12-character code becomes ten zeros, and on 007 a ten-character code has gained "00" in front.
   std::uint64_t getYfpdmhm(char* code, char* number);
   /// Checks the amount against what the original invoice's record has left, and that at most `days` have passed.
+  /// The record is the disk's answer for the original: its first amount (at 22) less what red invoices took (at 250)
+  /// must cover this invoice's `hjje` without its sign, or `jshj` on 005 and `cjhj` on 006; its date (at 14) may lie
+  /// `days` before `kprq`, no earlier.
   std::uint64_t checkHzfpxx(const char* originalRecord, int days);
   /// Puts the reference to the original invoice, or to the red-letter notice, in front of the remark.
   std::uint64_t setHzfpBz();
@@ -173,6 +185,8 @@ class KWFP_API CKwFpDl {
   /// The void method, a decimal number.
   void SetZffs(const std::string& method);
   /// Checks that the invoice may be voided for `amount`. Invoices from before `reportDate` have been reported.
+  /// `amount` must come to the fen of `hjje` as parseSkpFp read it, with the minus of a red invoice: on 005 that is
+  /// `bhsj`, though the void record carries `jshj`, and on 006 `cjhj`.
   std::uint64_t checkZffp(const std::string& amount, const std::string& reportDate);
   /// The void record for the disk's driver.
   std::uint64_t getSkpZffp(std::string& out);
@@ -196,7 +210,8 @@ class KWFP_API CKwFpDl {
   std::uint64_t parseFpsjXml(CMarkup* doc);
   /// Makes getSkpFp write such an invoice back to the disk, with header, code and signature. Cannot be undone.
   void SetFpsjxrFlag();
-  /// Adds one record of the disk to the tax-rate statistics, which grow for as long as the invoice lives.
+  /// Adds one record of the disk to the tax-rate statistics, which grow for as long as the invoice lives. 004, 007 and
+  /// 026 need setFpdmhmLen first. 006 and 009 keep no statistics: they return 0 and read nothing.
   std::uint64_t parseSkpFpTjxx(const char* record);
   /// Replaces `*rows` by the statistics.
   void GetSltj(std::list<ST_SLTJ>* rows) const;
