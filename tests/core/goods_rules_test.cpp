@@ -108,6 +108,9 @@ TEST_P(GoodsRules, OnALinesArithmetic) {
   expectLineChecks(m_input, "_FyxmN",
                    {
                        {"1.se=13.06|1.dj=50.03", None},
+                       // 8.50 at 13% is 1.105, but in doubles the tax falls short of the half fen and rounds to
+                       // 1.10, six fen from 1.04. Arithmetic wider than a double rounds it to 1.11.
+                       {"1.je=8.50|1.dj=4.25|1.se=1.04", None},
                        {"1.se=13.07", LineAmountsDisagree},
                        {"1.dj=50.04", LineAmountsDisagree},
                        {"1.spsl=|1.dj=|1.je=1000000000.00|1.se=130000000.00", None},
@@ -128,6 +131,10 @@ TEST_P(GoodsRules, CompleteALine) {
   EXPECT_EQ(figures("1.spsl=3|1.dj="), (Texts{"3", "33.3333333333333", "100.00", "13.00", "0"}));
   EXPECT_EQ(figures("1.spsl=|1.dj=8"), (Texts{"12.5", "8", "100.00", "13.00", "0"}));
   EXPECT_EQ(figures("1.hsbz=1|1.je=113|1.se=13|1.spsl=|1.dj=56.5"), (Texts{"2", "50", "100.00", "13.00", "0"}));
+  // The doubles of 1.19 and 0.14 differ by a step less than the double of 1.05, and a third of that prints short of
+  // 0.35. Arithmetic wider than a double gives 0.35.
+  EXPECT_EQ(figures("1.hsbz=1|1.je=1.19|1.se=0.14|1.spsl=3|1.dj="),
+            (Texts{"3", "0.34999999999999", "1.05", "0.14", "0"}));
 }
 
 TEST_P(GoodsRules, OnTheTotals) {

@@ -120,6 +120,9 @@ TEST(RollRecord, WorksOutPricesWithTax) {
     return valueOf(fp, "hsdj") + " " + valueOf(fp, "hsje");
   };
   EXPECT_EQ(withTax("1.spsl=1|1.dj=100|1.sl=0.015"), "101.449275362319 101.450000");
+  // 1.50 at 13% is 1.695 with tax, but the product of the doubles falls short of the half fen, so the amount that the
+  // record, the print and the sign text carry is 1.69. Arithmetic wider than a double gives 1.70.
+  EXPECT_EQ(withTax("1.spsl=1|1.dj=1.50"), "1.695 1.690000");
   EXPECT_EQ(withTax("1.spsl=|1.dj="), " 113.00");
   EXPECT_EQ(withTax("1.dj=1000000000000000"), "1000000000000000 100.00");
   expectUnfit(parsed(kRoll.with("kplx=-1")), "kplx");
