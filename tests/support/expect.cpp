@@ -20,6 +20,14 @@ std::string hexNumber(std::size_t number, int width, bool upper) {
   return text.str();
 }
 
+// The opening of a layout element up to its font, which both kinds of element place alike.
+std::ostringstream placed(std::string_view name, int x, int y, int w, int h, int s, const std::string& font) {
+  std::ostringstream element = plainStream();
+  element << '<' << name << " x=\"" << x << "\" y=\"" << y << "\" w=\"" << w << "\" h=\"" << h << "\" s=\"" << s
+          << "\" f=\"" << font << '"';
+  return element;
+}
+
 }  // namespace
 
 testing::AssertionResult gave(const CKwFpDl& fp, std::uint64_t code, Error error, const std::string& detail) {
@@ -86,9 +94,8 @@ std::string framed(const std::string& body, int state) {
 std::string frameMiddle() { return "113758" + zeros(14) + hexOf(padded("")) + zeros(12) + "0004000000000000"; }
 
 std::string item(const std::string& text, int x, int y, int w, int h, int s, const std::string& font, int z) {
-  std::ostringstream element = plainStream();
-  element << "<Item x=\"" << x << "\" y=\"" << y << "\" w=\"" << w << "\" h=\"" << h << "\" s=\"" << s << "\" f=\""
-          << font << "\" z=\"" << z << (text.empty() ? "\"/>" : "\">" + text + "</Item>") << "\r\n";
+  std::ostringstream element = placed("Item", x, y, w, h, s, font);
+  element << " z=\"" << z << (text.empty() ? "\"/>" : "\">" + text + "</Item>") << "\r\n";
   return element.str();
 }
 
@@ -99,9 +106,8 @@ std::string itemsOf(const Placings& rows) {
 }
 
 std::string ox(int x, int y, int w, int h, int s, const std::string& font) {
-  std::ostringstream element;
-  element << "<OX x=\"" << x << "\" y=\"" << y << "\" w=\"" << w << "\" h=\"" << h << "\" s=\"" << s << "\" f=\""
-          << font << "\">1</OX>\r\n";
+  std::ostringstream element = placed("OX", x, y, w, h, s, font);
+  element << ">1</OX>\r\n";
   return element.str();
 }
 
