@@ -100,20 +100,18 @@ TEST(MotorRecord, IsWrittenInTheLatestVersionAndReadInAll) {
 }
 
 TEST(MotorRecord, GivesALongFrameNumberBackOnce) {
-  const std::string whole = "FRAME000000000001-23456";
-  CKwFpDl source = checked(kMotor.with("ghfsbh=ID|cjhm=" + whole));
-  EXPECT_EQ(recordOf(source), motorRecord("9916", whole));
-  for (const std::string& field : {whole, whole.substr(17)}) {
-    CKwFpDl fp = fromRecord(motorRecord("9916", field));
-    EXPECT_EQ(valueOf(fp, "cjhm"), whole);
+  // The second number's 17th byte begins a character, which the fixed field keeps as it stands.
+  for (const std::string number : {"FRAME000000000001-23456", "FRAME00000000000作"}) {
+    const auto recordWith = [&](const std::string& longField) {
+      return replaced(motorRecord("9916", longField), "FRAME000000000001", number.substr(0, 17));
+    };
+    CKwFpDl source = checked(kMotor.with("ghfsbh=ID|cjhm=" + number));
+    EXPECT_EQ(recordOf(source), recordWith(number));
+    for (const std::string& answered : {number, number.substr(17)}) {  // the whole number, or only its rest
+      CKwFpDl fp = fromRecord(recordWith(answered));
+      EXPECT_EQ(valueOf(fp, "cjhm"), number) << answered;
+    }
   }
-
-  // The 17th byte begins a character, which the fixed field leaves whole to the long one.
-  const std::string split = "FRAME00000000000作";
-  CKwFpDl cut = checked(kMotor.with("ghfsbh=ID|cjhm=" + split));
-  EXPECT_EQ(recordOf(cut), replaced(motorRecord("9916", split), "FRAME000000000001", "FRAME00000000000 "));
-  issue(cut);
-  EXPECT_EQ(valueOf(cut, "cjhm"), split);
 }
 
 TEST(MotorRecord, RefusesWhatItWouldFalsify) {
@@ -151,7 +149,7 @@ TEST(MotorOutput, SignTextQrTextAndPrint) {
   EXPECT_TRUE(has(layout, item("买方", 180, 610, 660, 150, 100) + item("CARD", 180, 665, 0, 0, 120, kCourier)));
 }
 
-TEST(MotorOutput, LaysOutABlueInvoiceAsItsTableSays) {
+TEST(MotorOutput, PlacesEveryItemOfABlueInvoice) {
   CKwFpDl fp =
       issued(kMotor.with("ghdwmc=" + bytes(37) + "|hgzh=" + bytes(25) + "|cd=" + bytes(19) + "|dz=" + bytes(43)));
   const std::string code[] = {"0123456789+-*/<>0123456789+-*/<>012345", bytes(38, '1'), bytes(38, '2'), bytes(38, '3'),

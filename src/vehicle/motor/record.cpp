@@ -41,6 +41,14 @@ void walkVersion(Record& record, CKwJdcFp& fp) {
   record.constant("0399");
 }
 
+// The fixed field holds the frame number's first bytes as they are, even where they end on half of a character:
+// a disk that answers with only the rest of a long number completes the character from them.
+std::string frameNumberStart(std::string_view cjhm) {
+  std::string start(cjhm.substr(0, kFrameNumberWidth));
+  start.resize(kFrameNumberWidth, ' ');
+  return start;
+}
+
 // A frame number too long for its fixed field is written again in full. A disk may answer with only the rest of it.
 void walkLongFrameNumber(Record& record, CKwJdcFp& fp) {
   std::string read;
@@ -85,7 +93,7 @@ void walkBody(Record& record, CKwJdcFp& fp) {
   record.amount("jshj", writeOnly(fp.m_jshj), {.minus = Minus::UnlessZero, .digits = 10});
   record.amount("zzsse", fp.m_zzsse, {.minus = Minus::UnlessZero, .digits = 10});
   record.amount("zzssl", fp.m_zzssl, {.digits = 2, .mustBeExact = true});
-  if (record.padded("cjhm", fp.m_cjhm, kFrameNumberWidth)) trim(fp.m_cjhm);
+  if (record.fixed("cjhm", {frameNumberStart(fp.m_cjhm), fp.m_cjhm}, kFrameNumberWidth)) trim(fp.m_cjhm);
   walkVersion(record, fp);
   walkTexts(record, fp);
   walkLaterTexts(record, fp);
