@@ -75,12 +75,10 @@ bool RecordReader::amount(std::string_view /*tag*/, const Value& value, AmountFo
   return store(value.member, concat({minus && m_fp.hasRedAmounts() ? "-" : "", *magnitude}));
 }
 
-// A count of fen takes at most 8 bytes, whatever zeros stand in front. A byte count of 0 is an amount of zero.
+// The bytes are one number, however many zeros stand in front; the amount reader refuses one that does not fit 64
+// bits. A byte count of 0 is an amount of zero.
 bool RecordReader::countedAmount(std::string_view tag, const Value& value, AmountFormat format) {
-  constexpr std::size_t kMostBytes = 8;
-  const std::size_t bytes = takeByteCount();
-  if (bytes > kMostBytes) m_cursor.fail();
-  format.digits = 2 * bytes;
+  format.digits = 2 * takeByteCount();
   return amount(tag, value, format);
 }
 

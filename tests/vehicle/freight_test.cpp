@@ -107,8 +107,8 @@ TEST(FreightRecord, IsWrittenAndReadInEveryVersion) {
   }
 }
 
-// An amount behind its byte count has 0 to 8 bytes. None at all is zero, and takes the field's sign of zero.
-TEST(FreightRecord, ReadsAnAmountOfNoBytesAsZero) {
+// An amount behind its byte count of no bytes at all is zero, and takes the field's sign of zero.
+TEST(FreightRecord, ReadsAnAmountOfAnyByteCount) {
   const std::string fee = fieldsOf({"运费"}) + "06000000002710";
   const std::string totalAndRate =
       "06000000002a94"
@@ -123,11 +123,14 @@ TEST(FreightRecord, ReadsAnAmountOfNoBytesAsZero) {
               minus + "0 0% " + minus + "0");
     EXPECT_TRUE(has(printedTexts(printOf(fp)), kind == 1 ? "|负零圆整|" : "|零圆整|"));
   }
-  for (const auto& [count, error] : {std::pair{8, Error::None}, {9, Error::BadRecord}}) {
-    const std::string wide = "0" + std::to_string(count) + zeros(2 * count - 4) + "2a94";
+  // However many bytes, the amount is one number, refused only where it does not fit 64 bits.
+  for (const auto& [wide, error] : {std::pair<std::string, Error>{"08" + zeros(12) + "2a94", Error::None},
+                                    {"09" + zeros(14) + "2a94", Error::None},
+                                    {"10" + zeros(28) + "2a94", Error::None},
+                                    {"09" "01" + zeros(12) + "2a94", Error::BadRecord}}) {
     CKwFpDl fp = newFacade("009");
     const std::string record = framed(replaced(freightRecord("9914"), "06000000002a94", wide) + bytes(144, 'k'));
-    EXPECT_TRUE(gave(fp, fp.parseSkpFp(record.c_str()), error)) << count;
+    EXPECT_TRUE(gave(fp, fp.parseSkpFp(record.c_str()), error)) << wide;
     if (error == Error::None) {
       EXPECT_EQ(valueOf(fp, "jshj"), "109.00");
     }
@@ -153,7 +156,7 @@ TEST(FreightOutput, ShowsAFineRateWholeButSignsItCut) {
   EXPECT_TRUE(printOf(fp).ends_with("</Item>\r\n"));
 }
 
-TEST(FreightOutput, LaysOutABlueInvoiceAsItsTableSays) {
+TEST(FreightOutput, PlacesEveryItemOfABlueInvoice) {
   CKwFpDl fp = issued(kFreight.with("2.xmmc=装卸费|hjje=200.00|se=18.00|jshj=218.00"));
   const std::string code[] = {"0123456789+-*/<>0123456789+-*/<>0123", bytes(36, '1'), bytes(36, '2'), bytes(36, '3')};
   fp.setSkm(code[0] + code[1] + code[2] + code[3]);
