@@ -1,5 +1,6 @@
 // The results depend on nothing but the calls: not on other threads, and not on the host's locale.
 #include <clocale>
+#include <cstdlib>
 #include <fstream>
 #include <locale>
 #include <map>
@@ -90,8 +91,11 @@ TEST(Locale, WithADecimalCommaChangesNothing) {
   };
   const std::string expected = allResults();
   const LocaleGuard guard;
-  // A locale that is not there leaves the process's as it was.
-  if (std::setlocale(LC_ALL, "de_DE.UTF-8") == nullptr && std::setlocale(LC_ALL, "German") == nullptr) {
+  // ctest names the locale that the build supplies, which must then be there. Run by hand, the test skips where
+  // neither usual name is installed; a locale that is not there leaves the process's as it was.
+  if (const char* supplied = std::getenv("KWFP_COMMA_LOCALE")) {
+    ASSERT_NE(std::setlocale(LC_ALL, supplied), nullptr) << supplied << " is missing";
+  } else if (std::setlocale(LC_ALL, "de_DE.UTF-8") == nullptr && std::setlocale(LC_ALL, "German") == nullptr) {
     GTEST_SKIP() << "no locale with a decimal comma is installed; ctest supplies one";
   }
   std::locale::global(std::locale(std::locale::classic(), new Comma));
