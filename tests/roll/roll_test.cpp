@@ -140,7 +140,7 @@ TEST(RollPrint, PlacesARedInvoiceOnThe76Roll) {
   EXPECT_EQ(printOf(fp), layout);
 }
 
-TEST(RollPrint, LaysOutEachRollAsItsTableSays) {
+TEST(RollPrint, PlacesEveryItemOfEachRoll) {
   const std::string code = "1234567890123456789012";
   CKwFpDl red = issued(kRoll.asRed().with("bz=" + bytes(85)));
   red.setSkm(code);

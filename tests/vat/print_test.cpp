@@ -32,7 +32,7 @@ TEST(VatPrint, PlacesABlueSpecialInvoice) {
   EXPECT_EQ(print.taxWidth, 200401);
 }
 
-TEST(VatPrint, LaysOutARedInvoiceAsItsTableSays) {
+TEST(VatPrint, PlacesEveryItemOfARedInvoice) {
   CKwFpDl fp = issued(Input("007").asRed().with(
       "ghdwmc=" + bytes(57) + "|ghdwdzdh=" + bytes(51) + "|xhdwyhzh=" + bytes(65) + "|2.spmc=" + bytes(34) +
       "|2.ggxh=" + bytes(18) + "|2.dw=" + bytes(8) + "|2.sl=0|2.se=0|2.slbs=2|2.spbm=" + kUntaxed));
@@ -152,7 +152,7 @@ TEST(VatListPrint, BreaksIntoPagesOf26Lines) {
   }
 }
 
-TEST(VatListPrint, LaysOutAFullPageAsItsTablesSay) {
+TEST(VatListPrint, PlacesEveryItemOfAFullPage) {
   CKwFpDl fp = issued(Input("004").asList().withLines(26).with("2.spmc=" + bytes(24) + "|2.ggxh=" + bytes(11) +
                                                                "|2.dw=" + bytes(9) + "|2.dj=50.0000000000"));
   Placings expected;

@@ -116,7 +116,7 @@ TEST(UsedCarRecord, CanBeWrittenAgainButNotFalsely) {
   expectUnfit(checked(kUsedCar.with("bz=" + bytes(256))), "bz");
 }
 
-TEST(UsedCarPrint, LaysOutABlueInvoiceAsItsTableSays) {
+TEST(UsedCarPrint, PlacesEveryItemOfABlueInvoice) {
   CKwFpDl fp = issued(kUsedCar.with("gfdh=" + bytes(17) + "|cpxh=" + bytes(23) + "|zrdclglsmc=" + bytes(53) +
                                     "|jypmdwdh=" + bytes(13) + "|bz=" + bytes(111)));
   const std::string code = "1234567890123456789012";
