@@ -91,8 +91,8 @@ TEST(Locale, WithADecimalCommaChangesNothing) {
   };
   const std::string expected = allResults();
   const LocaleGuard guard;
-  // ctest names the locale that the build supplies, which must then be there. Run by hand, the test skips where
-  // neither usual name is installed; a locale that is not there leaves the process's as it was.
+  // ctest names a locale that must be there: the build makes one on Linux, and Windows has its own. Run by hand, the
+  // test skips where neither usual name is installed; a locale that is not there leaves the process's as it was.
   if (const char* supplied = std::getenv("KWFP_COMMA_LOCALE")) {
     ASSERT_NE(std::setlocale(LC_ALL, supplied), nullptr) << supplied << " is missing";
   } else if (std::setlocale(LC_ALL, "de_DE.UTF-8") == nullptr && std::setlocale(LC_ALL, "German") == nullptr) {
