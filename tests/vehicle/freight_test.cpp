@@ -127,7 +127,7 @@ TEST(FreightRecord, ReadsAnAmountOfAnyByteCount) {
   for (const auto& [wide, error] : {std::pair<std::string, Error>{"08" + zeros(12) + "2a94", Error::None},
                                     {"09" + zeros(14) + "2a94", Error::None},
                                     {"10" + zeros(28) + "2a94", Error::None},
-                                    {"09" "01" + zeros(12) + "2a94", Error::BadRecord}}) {
+                                    {"0901" + zeros(12) + "2a94", Error::BadRecord}}) {
     CKwFpDl fp = newFacade("009");
     const std::string record = framed(replaced(freightRecord("9914"), "06000000002a94", wide) + bytes(144, 'k'));
     EXPECT_TRUE(gave(fp, fp.parseSkpFp(record.c_str()), error)) << wide;
