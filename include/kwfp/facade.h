@@ -77,7 +77,7 @@ class KWFP_API CKwFpDl {
   void SetFppy(int form);
   /// Makes parseSkpFp count the lines of a roll invoice's goods names on the roll that its code ends in, 06 or 07:
   /// names too long for the normal layout choose the compact one, and names too long for that give error 176. Without
-  /// it the print always has the normal layout. It holds for the object's life.
+  /// it the print always has the normal layout. It holds for as long as the invoice lives.
   void SetIsFpdy();
   /// The platform type and model of an electronic invoice. Type "01" makes getSkpFp draw an extraction code.
   void SetPTXX(std::string type, std::string model);
