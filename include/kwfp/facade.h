@@ -72,9 +72,12 @@ class KWFP_API CKwFpDl {
   void SetSpbmxx(int count, const char* indexes);
   /// Leaves no goods code that counts as refined oil.
   void ClearSpbmxx();
-  /// The roll whose line limits Check applies: 6 for the 57 roll, 7 for the 76 roll.
+  /// The roll whose limits on the lines of goods names Check applies: 6 for the 57 roll, 7 for the 76 roll; any other
+  /// form, as on a new object, sets none. The print takes its roll from the invoice code instead: give the same one.
   void SetFppy(int form);
-  /// Makes parseSkpFp choose a roll invoice's print layout, and refuse names that do not fit the roll.
+  /// Makes parseSkpFp count the lines of a roll invoice's goods names on the roll that its code ends in, 06 or 07:
+  /// names too long for the normal layout choose the compact one, and names too long for that give error 176. Without
+  /// it the print always has the normal layout. It holds for as long as the invoice lives.
   void SetIsFpdy();
   /// The platform type and model of an electronic invoice. Type "01" makes getSkpFp draw an extraction code.
   void SetPTXX(std::string type, std::string model);
@@ -124,14 +127,18 @@ class KWFP_API CKwFpDl {
   std::uint64_t getXml(std::string& out);
   /// The text to be signed.
   std::uint64_t getSignStr(std::string& out);
-  /// The print layout. Returns 1 for a voided invoice and 2 for an unknown roll, which store no error. VAT invoices
-  /// also append their form kind ("00" or "02") and set the width codes of the printed total tax and total amount.
+  /// The print layout. Returns 1 for a voided invoice and 2 for a roll invoice whose code ends in neither 06 nor 07,
+  /// which store no error. VAT invoices also append their form kind ("00" or "02") and set the width codes of the
+  /// printed total tax and total amount.
   std::uint64_t getPrintXml(std::string& out, std::string& kind, int& seWidthCode, int& jeWidthCode);
   /// The print layout of a VAT invoice's goods list and its number of pages. Returns 1 for a voided invoice.
   std::uint64_t getPrintQdXml(std::string& out, std::uint64_t* pages);
-  /// The text of the QR code. A roll invoice has none.
+  /// The text of the QR code: "01", the type's kind, fpdm, fphm, an amount, kprq and a check code (on 006 the
+  /// tax-control code), joined by commas, then "~". A roll invoice has none.
   std::uint64_t getEwmData(std::string& out);
-  /// Replaces `image` by the QR image of a VAT invoice and returns it. The other types leave both arguments alone.
+  /// Replaces `image` by the QR image of a VAT invoice and returns it: what the QR library writes for the QR text
+  /// without its "~", up to its first zero byte. `length` becomes the length that the library reports, which the
+  /// stand-in gives in Base64 characters. The other types leave both arguments alone.
   std::string& Generate_DZFP_EWM(std::string& image, int& length);
   ///@}
 
@@ -166,7 +173,8 @@ class KWFP_API CKwFpDl {
   /// Checks the amount against what the original invoice's record has left, and that at most `days` have passed.
   /// The record is the disk's answer for the original: its first amount (at 22) less what red invoices took (at 250)
   /// must cover this invoice's `hjje` without its sign, or `jshj` on 005 and `cjhj` on 006; its date (at 14) may lie
-  /// `days` before `kprq`, no earlier.
+  /// `days` days before `kprq`, no earlier. A negative `days`, or a `kprq` that is no date, sets no limit.
+  /// The record's code and number are not compared: the client must see that it is the original's.
   std::uint64_t checkHzfpxx(const char* originalRecord, int days);
   /// Puts the reference to the original invoice, or to the red-letter notice, in front of the remark.
   std::uint64_t setHzfpBz();
@@ -176,7 +184,7 @@ class KWFP_API CKwFpDl {
 
   /// @name Voiding
   ///@{
-  /// The void date (YYYYMMDD) and the person who voids.
+  /// The void date (YYYYMMDD) and the person who voids, whom Check wants on a void kind of a VAT or roll invoice.
   void setZfxx(const std::string& date, const std::string& person);
   /// Says that the disk runs the newer system, which knows the time of its last report and takes a void method.
   void SetNewCos();
@@ -184,7 +192,9 @@ class KWFP_API CKwFpDl {
   void setNewCosZfxx(const std::string& reported);
   /// The void method, a decimal number.
   void SetZffs(const std::string& method);
-  /// Checks that the invoice may be voided for `amount`. Invoices from before `reportDate` have been reported.
+  /// Checks that the invoice may be voided for `amount`. `reportDate` is the day of the last report, YYYYMMDD: an
+  /// invoice whose `kprq` comes before it as text has been reported (error 89), and so has one of that day whose time
+  /// comes before the report's, after SetNewCos. Any other text is compared the same way, and is not refused.
   /// `amount` must come to the fen of `hjje` as parseSkpFp read it, with the minus of a red invoice: on 005 that is
   /// `bhsj`, though the void record carries `jshj`, and on 006 `cjhj`.
   std::uint64_t checkZffp(const std::string& amount, const std::string& reportDate);
