@@ -3,13 +3,13 @@
 #include <stdexcept>
 #include <utility>
 
-#include "platform/platform.h"
+#include "support/documents.h"
 #include "support/expect.h"
 
 namespace kwfp::test {
 namespace {
 
-const std::filesystem::path kDocument = u8"" KWFP_ERROR_DOCUMENT;
+const std::filesystem::path kDocument = sourceFile("docs/errors.md");
 
 // The cells of a row of a Markdown table, without the blanks around them; none for another line.
 Texts cellsOf(std::string_view line) {
@@ -22,21 +22,6 @@ Texts cellsOf(std::string_view line) {
                                                        : cell.substr(first, cell.find_last_not_of(' ') + 1 - first));
   }
   return cells;
-}
-
-// The document's UTF-8 as the library's GBK.
-std::string gbkOf(std::string_view utf8) {
-  std::string gbk;
-  for (std::size_t at = 0; at < utf8.size();) {
-    const auto lead = static_cast<unsigned char>(utf8[at]);
-    const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : 3;
-    if (lead >= 0xF0 || at + length > utf8.size()) throw std::runtime_error("no GBK for " + std::string(utf8));
-    char32_t character = length == 1 ? lead : lead & (length == 2 ? 0x1FU : 0x0FU);
-    for (std::size_t next = 1; next < length; ++next) character = character << 6U | (utf8[at + next] & 0x3FU);
-    gbk += length == 1 ? std::string(1, utf8[at]) : platform::gbkBytes(static_cast<char16_t>(character));
-    at += length;
-  }
-  return gbk;
 }
 
 // The number and the message of each row of the table that follows the heading row.

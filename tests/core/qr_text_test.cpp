@@ -5,23 +5,16 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "support/documents.h"
 #include "support/expect.h"
 
 namespace kwfp::test {
 namespace {
 
-const std::filesystem::path kSources = u8"" KWFP_SOURCE_FOLDER;
-
-std::string contentOf(const std::filesystem::path& file) {
-  std::ostringstream text;
-  text << std::ifstream(file, std::ios::binary).rdbuf();
-  return text.str();
-}
-
 // The example of each type: the first cell of a row, and the text in backquotes that begins with "01,".
 std::map<std::string, std::string> documentedTexts() {
   std::map<std::string, std::string> texts;
-  std::istringstream document(contentOf(kSources / "docs" / "qr-code.md"));
+  std::istringstream document(fileText(sourceFile("docs/qr-code.md")));
   for (std::string line; std::getline(document, line);) {
     const std::size_t quote = line.find("`01,");
     if (!line.starts_with("| 0") || quote == std::string::npos) continue;
@@ -30,22 +23,8 @@ std::map<std::string, std::string> documentedTexts() {
   return texts;
 }
 
-std::string exampleOf(const std::string& type) {
-  for (const auto& entry : std::filesystem::directory_iterator(kSources / "examples")) {
-    if (entry.path().filename().string().starts_with(type + "-")) return contentOf(entry.path());
-  }
-  throw std::runtime_error("no example of " + type);
-}
-
-// The example taken down the road of examples/client.cpp, whose disk differs from the tests' in these three.
 std::string exampleQrText(const std::string& type) {
-  CKwFpDl fp = newFacade(type);
-  fp.setNsrmc("上海青禾商贸有限公司");
-  fp.setSwjg("013101040000", "上海市徐汇区税务局");
-  fp.setSkph("499000123456");
-  must(fp, parse(fp, exampleOf(type)));
-  must(fp, fp.Check(kToday));
-  issue(fp);
+  CKwFpDl fp = issuedExample(type);
   return qrTextOf(fp);
 }
 

@@ -1,0 +1,22 @@
+// The documents and examples that clients read, for the tests that hold them against the library.
+#pragma once
+
+#include <kwfp/kwfp.h>
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace kwfp::test {
+
+// A file of the project's sources, such as "docs/errors.md".
+std::filesystem::path sourceFile(std::string_view relative);
+std::string fileText(const std::filesystem::path& file);
+
+// The documents' UTF-8, which has no character beyond three bytes, in the library's GBK.
+std::string gbkOf(std::string_view utf8);
+
+// The example invoice of a type from examples/, taken to the disk and back as examples/client.cpp takes it.
+CKwFpDl issuedExample(const std::string& type);
+
+}  // namespace kwfp::test
