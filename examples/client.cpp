@@ -1,5 +1,5 @@
-// Takes one invoice from its XML to the printer, with the stand-in for a tax-control disk.
-// Usage: client TYPE FILE. The file and the output are GBK text.
+// Takes one invoice from its XML to the printer, with the stand-in for a tax-control disk; or, with --stored, writes an
+// invoice that the disk issued back to it. Usage: client [--stored] TYPE FILE. The file and the output are GBK text.
 #include <kwfp/kwfp.h>
 #include <tarn.h>
 
@@ -9,6 +9,7 @@
 #include <iostream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -25,9 +26,12 @@ void require(const CKwFpDl& invoice, std::uint64_t code) {
   std::exit(EXIT_FAILURE);
 }
 
+// The code of the disk's next invoice form, whose length is also the width of every code in its records.
+std::string nextCode(const std::string& type) { return type == "004" || type == "009" ? "3100211130" : "031002100107"; }
+
 // What a real client learns from the disk: whose it is, which rates it allows, and which invoice form comes next.
 void describeDisk(CKwFpDl& invoice, const std::string& type) {
-  const std::string code = type == "004" || type == "009" ? "3100211130" : "031002100107";
+  const std::string code = nextCode(type);
   invoice.setNsrmc("上海青禾商贸有限公司");
   invoice.setSwjg("013101040000", "上海市徐汇区税务局");
   invoice.setSkph("499000123456");
@@ -40,12 +44,18 @@ void describeDisk(CKwFpDl& invoice, const std::string& type) {
   invoice.SetIsFpdy();         // laid out for printing
 }
 
-void readAndCheck(CKwFpDl& invoice, const std::string& xml) {
+// Both kinds of file keep the invoice in <fp>: the input as its children, a stored invoice as its child <fpsj>.
+CMarkup insideInvoice(const std::string& xml) {
   CMarkup doc;
   if (!doc.ParseDocument(xml) || !doc.FindNextElement("fp") || !doc.EnterElement()) {
     std::cout << "The file is missing, is not well-formed XML, or has no element <fp>\n";
     std::exit(EXIT_FAILURE);
   }
+  return doc;
+}
+
+void readAndCheck(CKwFpDl& invoice, const std::string& xml) {
+  CMarkup doc = insideInvoice(xml);
   require(invoice, invoice.parseXml(&doc));
   require(invoice, invoice.Check(kToday));
 }
@@ -84,20 +94,46 @@ void showPrints(CKwFpDl& invoice) {
   if (invoice.getPrintQdXml(list, &pages) == 0 && pages > 0) show("Goods list, pages: " + std::to_string(pages), list);
 }
 
-}  // namespace
+// A stored invoice brings all that the disk gave it; the disk's record needs only the widths of code and number.
+void writeBack(CKwFpDl& invoice, const std::string& xml) {
+  invoice.setFpdmhmLen(static_cast<int>(nextCode(invoice.GetFplxDm()).size()), 8);
+  CMarkup doc = insideInvoice(xml);
+  require(invoice, invoice.parseFpsjXml(&doc));
+  invoice.SetFpsjxrFlag();
+  const int bufferSize = invoice.getKplen();
+  std::string record;
+  require(invoice, invoice.getSkpFp(record));
+  show("Record to write back, for a buffer of " + std::to_string(bufferSize), record);
+}
 
-int main(int argc, char** argv) {
-  CKwFpDl invoice;
-  if (argc != 3 || invoice.init(argv[1]) != 0) {
-    std::cout << "Usage: client 004|005|006|007|009|025|026 FILE\n";
-    return EXIT_FAILURE;
-  }
-  std::ostringstream xml;
-  xml << std::ifstream(argv[2], std::ios::binary).rdbuf();
-
-  describeDisk(invoice, argv[1]);
-  readAndCheck(invoice, xml.str());
+void issueAndShow(CKwFpDl& invoice, const std::string& xml) {
+  describeDisk(invoice, invoice.GetFplxDm());
+  readAndCheck(invoice, xml);
   issue(invoice);
   showResults(invoice);
   showPrints(invoice);
+}
+
+std::string contentsOf(const std::string& file) {
+  std::ostringstream text;
+  text << std::ifstream(file, std::ios::binary).rdbuf();
+  return text.str();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  const bool stored = !args.empty() && args[0] == "--stored";
+  CKwFpDl invoice;
+  if (args.size() != (stored ? 3U : 2U) || invoice.init(args[stored ? 1 : 0].c_str()) != 0) {
+    std::cout << "Usage: client 004|005|006|007|009|025|026 FILE\n"
+                 "       client --stored 004|007|025|026 FILE\n";
+    return EXIT_FAILURE;
+  }
+  if (stored) {
+    writeBack(invoice, contentsOf(args.back()));
+  } else {
+    issueAndShow(invoice, contentsOf(args.back()));
+  }
 }
