@@ -23,10 +23,10 @@ RecordWriter::RecordWriter(const CKwFp& fp, Options options) : Record(false, {})
   if (writesBack()) writeHeader();
 }
 
-// The disk fills in the length.
+// The disk fills in the length. A kind that reaches the upload bit would be read back as another state.
 void RecordWriter::writeHeader() {
   const std::int64_t kind = toInt(m_fp.m_fpzt);
-  if (kind < 0) refuse("fpzt");
+  if (kind < 0 || kind >= kUploadedBit) refuse("fpzt");
   constant("8101");
   fixed("fpzt", writeOnly(hexText(kind + (m_fp.m_scbz == "1" ? kUploadedBit : 0), 2)), 2);
   constant("00000000");

@@ -253,9 +253,12 @@ TEST_P(GoodsRules, AStoredInvoiceIsWrittenBack) {
       "81018000000000" + replaced(body, "013101040000", "200131010400") + code + hexOf(source.getQmz());
   EXPECT_EQ(recordOf(fp), expected);
 
-  for (const char* state : {"<fpzt>-1<", "<fpzt>128<"}) {
-    parseStored(fp, replaced(stored, "<fpzt>0<", state));
-    expectUnfit(fp, "fpzt");
+  // A kind of 128 would pass for an uploaded blue invoice, however the upload flag stands.
+  for (const char* kind : {"<fpzt>-1<", "<fpzt>128<"}) {
+    for (const char* uploaded : {"<scbz>1<", "<scbz>0<"}) {
+      parseStored(fp, replaced(replaced(stored, "<fpzt>0<", kind), "<scbz>1<", uploaded));
+      expectUnfit(fp, "fpzt");
+    }
   }
 }
 
