@@ -35,20 +35,16 @@ std::string gbkOf(std::string_view utf8) {
   return gbk;
 }
 
-namespace {
-
-std::filesystem::path exampleOf(const std::string& type) {
-  for (const auto& entry : std::filesystem::directory_iterator(sourceFile("examples"))) {
+std::filesystem::path exampleOf(const std::string& type, std::string_view folder) {
+  for (const auto& entry : std::filesystem::directory_iterator(sourceFile(folder))) {
     const std::string name = entry.path().filename().string();
     if (name.starts_with(type + "-") && name.ends_with(".xml")) return entry.path();
   }
   throw std::runtime_error("no example of " + type);
 }
 
-}  // namespace
-
 // The example's disk differs from the tests' own by these few settings.
-CKwFpDl issuedExample(const std::string& type) {
+CKwFpDl checkedExample(const std::string& type) {
   CKwFpDl fp = newFacade(type);
   fp.setNsrmc("上海青禾商贸有限公司");
   fp.setSwjg("013101040000", "上海市徐汇区税务局");
@@ -57,6 +53,11 @@ CKwFpDl issuedExample(const std::string& type) {
   fp.SetIsFpdy();
   must(fp, parse(fp, fileText(exampleOf(type))));
   must(fp, fp.Check(kToday));
+  return fp;
+}
+
+CKwFpDl issuedExample(const std::string& type) {
+  CKwFpDl fp = checkedExample(type);
   issue(fp);
   return fp;
 }
