@@ -1,6 +1,4 @@
 // What a client sees of an error, its number and its message, is the table that docs/errors.md gives.
-#include <fstream>
-#include <stdexcept>
 #include <utility>
 
 #include "support/documents.h"
@@ -27,10 +25,8 @@ Texts cellsOf(std::string_view line) {
 // The number and the message of each row of the table that follows the heading row.
 std::vector<std::pair<std::string, std::string>> documentedErrors() {
   std::vector<std::pair<std::string, std::string>> rows;
-  std::ifstream document(kDocument, std::ios::binary);
   bool inTable = false;
-  for (std::string line; std::getline(document, line);) {
-    if (line.ends_with('\r')) line.pop_back();
+  for (const std::string& line : linesOf(kDocument)) {
     const Texts cells = cellsOf(line);
     if (cells == Texts{"Number", "Meaning", "Message"}) {
       inTable = true;

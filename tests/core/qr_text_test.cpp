@@ -1,9 +1,5 @@
 // The QR texts that docs/qr-code.md shows are those of the example invoices.
-#include <filesystem>
-#include <fstream>
 #include <map>
-#include <sstream>
-#include <stdexcept>
 
 #include "support/documents.h"
 #include "support/expect.h"
@@ -14,8 +10,7 @@ namespace {
 // The example of each type: the first cell of a row, and the text in backquotes that begins with "01,".
 std::map<std::string, std::string> documentedTexts() {
   std::map<std::string, std::string> texts;
-  std::istringstream document(fileText(sourceFile("docs/qr-code.md")));
-  for (std::string line; std::getline(document, line);) {
+  for (const std::string& line : linesOf(sourceFile("docs/qr-code.md"))) {
     const std::size_t quote = line.find("`01,");
     if (!line.starts_with("| 0") || quote == std::string::npos) continue;
     texts[line.substr(2, 3)] = line.substr(quote + 1, line.find('`', quote + 1) - quote - 1);

@@ -1,7 +1,6 @@
 // What docs/output-xml.md says of the result XML, its element lists and its whole examples, is what getXml writes.
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <set>
 #include <sstream>
@@ -74,8 +73,7 @@ Texts typesIn(std::string_view text) {
 class Document {
  public:
   Document() {
-    std::ifstream document(kDocument, std::ios::binary);
-    for (std::string line; std::getline(document, line);) take(line);
+    for (const std::string& line : linesOf(kDocument)) take(line);
   }
 
   std::map<std::string, Texts> invoiceElements;
@@ -84,7 +82,6 @@ class Document {
 
  private:
   void take(std::string_view line) {
-    if (line.ends_with('\r')) line.remove_suffix(1);
     if (line == "```") m_result = nullptr;
     if (m_result != nullptr) {
       *m_result += gbkOf(line) + "\r\n";

@@ -21,6 +21,16 @@ std::string fileText(const std::filesystem::path& file) {
   return text.str();
 }
 
+std::vector<std::string> linesOf(const std::filesystem::path& file) {
+  std::vector<std::string> lines;
+  std::istringstream text(fileText(file));
+  for (std::string line; std::getline(text, line);) {
+    if (line.ends_with('\r')) line.pop_back();
+    lines.push_back(std::move(line));
+  }
+  return lines;
+}
+
 std::string gbkOf(std::string_view utf8) {
   std::string gbk;
   while (!utf8.empty()) {

@@ -6,12 +6,15 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kwfp::test {
 
 // A file of the project's sources, such as "docs/errors.md".
 std::filesystem::path sourceFile(std::string_view relative);
 std::string fileText(const std::filesystem::path& file);
+// Its lines, without their ends, whether LF or CR LF.
+std::vector<std::string> linesOf(const std::filesystem::path& file);
 
 // The documents' UTF-8, which has no character beyond three bytes, in the library's GBK.
 std::string gbkOf(std::string_view utf8);
