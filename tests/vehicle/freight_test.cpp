@@ -135,6 +135,13 @@ TEST(FreightRecord, ReadsAnAmountOfAnyByteCount) {
       EXPECT_EQ(valueOf(fp, "jshj"), "109.00");
     }
   }
+  // The total without tax in the texts is passed over unread, so even one beyond 64 bits is not refused.
+  CKwFpDl fp = newFacade("009");
+  const std::string total = "06000000002710";
+  ASSERT_LT(freightRecord("9914").find(total), freightRecord("9914").find(totalAndRate));
+  const std::string record =
+      framed(replaced(freightRecord("9914"), total, "0901" + zeros(12) + "2710") + bytes(144, 'k'));
+  EXPECT_EQ(fp.parseSkpFp(record.c_str()), 0U);
 }
 
 TEST(FreightRecord, RefusesASignThatItWouldLose) {
@@ -154,6 +161,13 @@ TEST(FreightOutput, ShowsAFineRateWholeButSignsItCut) {
                   "0.01"
                   "-1.50"));
   EXPECT_TRUE(printOf(fp).ends_with("</Item>\r\n"));
+}
+
+// The record keeps the tax without its sign, and a red invoice's minus goes back on it even when it is zero.
+TEST(FreightOutput, GivesARedTaxOfZeroItsMinus) {
+  CKwFpDl fp = issued(kFreight.asRed().with("sl=0|se=0|jshj=-100.00|1.yhzcbs=1|1.slbs=1|1.zzstsgl=免税"));
+  EXPECT_EQ(valueOf(fp, "se"), "-0");
+  EXPECT_EQ(valueOf(fp, "jshj"), "-100.00");
 }
 
 TEST(FreightOutput, PlacesEveryItemOfABlueInvoice) {
