@@ -23,6 +23,9 @@ std::string allResults() {
     fp.parseSkpFpTjxx(answerOf(fp, 0).c_str());
     issue(fp);
     results += xmlOf(fp) + signTextOf(fp) + qrTextOf(fp) + printOf(fp) + listPrintOf(fp);
+    std::string image;
+    int length = 0;
+    results += fp.Generate_DZFP_EWM(image, length);
 
     CKwFpDl refused = parsed(input.with(type == "006" ? "cjhj=x" : "jshj=1.25"));
     refused.Check(kToday);

@@ -72,6 +72,22 @@ TEST(VatRecord, StatisticsKnowARateByItsPercent) {
             (Texts{"0:9% blue 200/18 red 0/0 void 0/0 0/0", "0:13% blue 100/7.8 red 0/0 void 0/0 0/0"}));
 }
 
+// The disk gives its records in one text. Its end reads as a damaged record would, so the loop stops by the offset.
+TEST(VatRecord, StatisticsStepThroughTheRecordsOfOneText) {
+  CKwFpDl nine = checked(Input("007").with("1.sl=0.09|1.se=9.00"));
+  CKwFpDl thirteen = checked(Input("007"));
+  const std::string text = answerOf(nine, 0) + answerOf(thirteen, 1) + answerOf(nine, 3) + answerOf(nine, 2);
+  CKwFpDl fp = newFacade("007");
+  int records = 0;
+  std::size_t at = 0;
+  for (; at < text.size(); at += fp.getSkpFpLen(), ++records) ASSERT_EQ(fp.parseSkpFpTjxx(text.c_str() + at), 0U);
+  EXPECT_EQ(records, 4);
+  EXPECT_EQ(at, text.size());
+  EXPECT_TRUE(gave(fp, fp.parseSkpFpTjxx(text.c_str() + at), Error::BadRecord));
+  EXPECT_EQ(statisticsOf(fp),
+            (Texts{"0:9% blue 100/9 red 0/0 void 100/9 0/0", "0:13% blue 0/0 red 100/13 void 0/0 0/0"}));
+}
+
 TEST(VatRecord, NeedsItsWidthsAndSoundCounts) {
   CKwFpDl fp = checked(Input("004"));
   const std::string hugeList = replaced(specialRecord("9916"), "00000001" + fieldsOf({"0.13"}), "FFFF0001");
