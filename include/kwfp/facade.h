@@ -168,15 +168,20 @@ class KWFP_API CKwFpDl {
   ///@{
   /// Checks the original invoice's code and number and copies them, zero-terminated, into the caller's buffers. Each
   /// must hold its text and the zero: the code and the number as the input gave them, except that on 004 a
-  /// 12-character code becomes ten zeros, and on 007 a ten-character code has gained "00" in front.
+  /// 12-character code becomes ten zeros, and on 007 a ten-character code has gained "00" in front. The number has the
+  /// width of setFpdmhmLen, perhaps behind a "-"; only 004 tests the code's width, so on the other types the code is
+  /// as long as the input's: size its buffer from that.
   std::uint64_t getYfpdmhm(char* code, char* number);
   /// Checks the amount against what the original invoice's record has left, and that at most `days` have passed.
   /// The record is the disk's answer for the original: its first amount (at 22) less what red invoices took (at 250)
   /// must cover this invoice's `hjje` without its sign, or `jshj` on 005 and `cjhj` on 006; its date (at 14) may lie
   /// `days` days before `kprq`, no earlier. A negative `days`, or a `kprq` that is no date, sets no limit.
-  /// The record's code and number are not compared: the client must see that it is the original's.
+  /// The record's code, number and state are not compared: the client must see that it is the original's, and that
+  /// the original is neither voided nor red.
   std::uint64_t checkHzfpxx(const char* originalRecord, int days);
-  /// Puts the reference to the original invoice, or to the red-letter notice, in front of the remark.
+  /// Puts a note in front of the remark, with CR LF between them: on 004 and 009 "红字发票信息表编号:" and the notice
+  /// number, on the others "对应正数发票代码:", the original's code, "号码:" and its number. Each call adds one. A
+  /// remark that would pass 200 bytes is error 63, and stays as it was.
   std::uint64_t setHzfpBz();
   /// The business information (`ywxx`) that describes the original invoice.
   std::string GetYfpxxywxx();

@@ -148,6 +148,9 @@ TEST(RedInvoice, IsHeldAgainstItsOriginal) {
       {"-1.00", original("20210914", "0000000026ad"), Error::RedAmountTooLarge},
       {"+1.00", original("20210914", "0000000026ad"), Error::RedAmountTooLarge},
       {"-1", original("20210913"), Error::RedInvoiceTooLate},
+      // The state is not read: a voided original, uploaded or not, passes.
+      {"-1", "810103" + original("20210914").substr(6), Error::None},
+      {"-1", "810183" + original("20210914").substr(6), Error::None},
       {"-1", original("20210914").substr(0, 261), Error::BadRecord},
       {"-1", original("20210914", "00000000000g"), Error::BadRecord},
   };

@@ -1,5 +1,6 @@
 #include <velk.h>
 
+#include "support/documents.h"
 #include "support/expect.h"
 
 namespace kwfp::test {
@@ -15,6 +16,34 @@ TEST(GoodsCodeStandIn, AnswersOnlyItsOneTableAndKey) {
   EXPECT_EQ(query("SpbmJbxx", "Other"), -6);
   EXPECT_EQ(query("SpbmJbxx", "Spbm"), 0);
   EXPECT_EQ(row.shortName + row.rates + row.tableVersion, "文具13%33.0");
+}
+
+// docs/calls.md lists every row of the sample table, and what the stand-in answers for it.
+TEST(GoodsCodeStandIn, AnswersForEveryCodeThatTheDocumentLists) {
+  std::vector<std::string> codes;
+  bool inTable = false;
+  for (const std::string& line : linesOf(sourceFile("docs/calls.md"))) {
+    if (line.starts_with("## ")) inTable = line == "## The stand-in goods table";
+    if (!inTable || !line.starts_with("| `")) continue;
+    Texts cells;
+    for (std::size_t at = 1; at < line.size(); at = line.find('|', at) + 1) {
+      const std::string cell = line.substr(at, line.find('|', at) - at);
+      cells.push_back(cell.substr(1, cell.size() - 2));
+    }
+    std::string code = cells[0].substr(1, cells[0].size() - 2);
+    codes.push_back(code);
+    SPBM_Data row;
+    std::string table = "SpbmJbxx";
+    std::string key = "Spbm";
+    ASSERT_EQ(ParseXml().QueryOrder_Anyone(&row, table, key, code, 1), 0) << code;
+    EXPECT_EQ(row.shortName + " " + row.rates, gbkOf(cells[1] + " " + cells[2])) << code;
+    const std::string flags = row.isSummary == "Y" ? "summary" : row.usable == "N" ? "withdrawn" : "";
+    EXPECT_EQ(flags, cells[3]) << code;
+  }
+  const std::string file = fileText(driverFolder() / "spbm.xml");
+  std::size_t items = 0;
+  for (std::size_t at = file.find("<item "); at != std::string::npos; at = file.find("<item ", at + 1)) ++items;
+  EXPECT_EQ(codes.size(), items);
 }
 
 }  // namespace
