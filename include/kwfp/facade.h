@@ -20,7 +20,8 @@ class CKwFp;
 /// An `out` text is appended to, and left as it was on failure.
 ///
 /// A facade without an invoice answers with all bits set for a code, empty texts and 0; its setters do nothing.
-/// Copies of a facade share one invoice, which one thread may use at a time.
+/// Copies of a facade share one invoice, which one thread may use at a time: give each thread a facade constructed for
+/// it, never a copy.
 class KWFP_API CKwFpDl {
  public:
   /// A facade without an invoice.
