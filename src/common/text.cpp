@@ -11,6 +11,13 @@ constexpr std::string_view kOrdinaryInvoice = "007";
 bool isGbkLead(unsigned char byte) { return byte >= 0x81 && byte <= 0xFE; }
 bool isGbkTrail(unsigned char byte) { return byte >= 0x40 && byte <= 0xFE; }
 
+// Where the last character that ends within the first `limit` bytes ends. The text has at least `limit` bytes.
+std::size_t endOfWholeCharacters(std::string_view text, std::size_t limit) {
+  std::size_t end = 0;
+  while (end < limit) end += isGbkLead(text[end]) ? 2 : 1;
+  return end == limit ? end : end - 2;
+}
+
 }  // namespace
 
 std::string& trimLeft(std::string& text) {
@@ -58,9 +65,11 @@ bool isValidGbk(std::string_view text) {
 
 std::string_view cutGbk(std::string_view text, std::size_t limit) {
   if (text.size() <= limit) return text;
-  std::size_t end = 0;
-  while (end < limit) end += isGbkLead(text[end]) ? 2 : 1;
-  return text.substr(0, end == limit ? end : end - 2);
+  return text.substr(0, endOfWholeCharacters(text, limit));
+}
+
+std::string_view withoutHalfCharacter(std::string_view text) {
+  return text.substr(0, endOfWholeCharacters(text, text.size()));
 }
 
 std::string substrTrim(std::string_view text, int start, int length) {

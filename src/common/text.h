@@ -66,6 +66,9 @@ bool isValidGbk(std::string_view text);
 // The longest start of the text that has at most `limit` bytes and splits no character.
 std::string_view cutGbk(std::string_view text, std::size_t limit);
 
+// The text without a lead byte that ends it alone, as where a field of fixed width cut its last character in two.
+std::string_view withoutHalfCharacter(std::string_view text);
+
 // A piece without trailing white space. A negative length takes the rest; a negative start gives nothing.
 std::string substrTrim(std::string_view text, int start, int length);
 

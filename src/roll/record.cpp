@@ -61,8 +61,9 @@ std::vector<GoodsLine> linesWithTax(const CKwJsPtfp& fp) {
   return lines;
 }
 
+// A stored invoice gives its kind as `fpzt`.
 void walkKindAndTotal(Record& record, CKwJsPtfp& fp) {
-  record.fixed("kplx", writeOnly("0" + fp.m_sKplx), 2);
+  record.fixed(record.writesBack() ? "fpzt" : "kplx", writeOnly("0" + fp.m_sKplx), 2);
   if (record.fixed("fplxdm", {amountToHex(fp.GetFplxDm(), 0, 2), fp.m_fplxdm}, 2)) {
     fp.m_fplxdm = hexBytesToDec3(fp.m_fplxdm);
   }

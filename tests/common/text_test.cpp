@@ -26,6 +26,8 @@ TEST(Text, KnowsGbkCharacters) {
   for (const char* invalid : {"\x81", "\x80", "\xff\x41", "\x81\x3f"}) EXPECT_FALSE(isValidGbk(invalid));
   EXPECT_EQ(cutGbk("a\x81\x40\x81\x40", 4), "a\x81\x40");
   EXPECT_EQ(cutGbk("a\x81\x40\x81\x40", 3), "a\x81\x40");
+  EXPECT_EQ(withoutHalfCharacter("a\x81\x40\x81"), "a\x81\x40");
+  EXPECT_EQ(withoutHalfCharacter("a\x81\x81"), "a\x81\x81");
 }
 
 TEST(Text, WidensAndNarrowsOnlyTheOrdinaryInvoicesCode) {

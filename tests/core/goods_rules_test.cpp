@@ -240,6 +240,7 @@ TEST_P(GoodsRules, StatisticsAddUpByRateAndKindAndLeaveTheInvoiceAlone) {
 
 TEST_P(GoodsRules, AStoredInvoiceIsWrittenBack) {
   CKwFpDl source = checked(m_input);
+  source.setKpjh("7");  // which the VAT record carries, and the roll's does not
   const std::string body = recordOf(source);
   source.parseSkpFp(answerOf(source, 0x80).c_str());
 
@@ -253,10 +254,30 @@ TEST_P(GoodsRules, AStoredInvoiceIsWrittenBack) {
       "81018000000000" + replaced(body, "013101040000", "200131010400") + code + hexOf(source.getQmz());
   EXPECT_EQ(recordOf(fp), expected);
 
-  // A kind of 128 would pass for an uploaded blue invoice, however the upload flag stands.
-  for (const char* kind : {"<fpzt>-1<", "<fpzt>128<"}) {
-    for (const char* uploaded : {"<scbz>1<", "<scbz>0<"}) {
-      parseStored(fp, replaced(replaced(stored, "<fpzt>0<", kind), "<scbz>1<", uploaded));
+  // The state holds the kind below the upload flag. From kind 2 on the void date is needed; the roll has one digit
+  // for the kind.
+  const bool roll = m_input.type() == "025";
+  const auto storedAs = [&](const std::string& kind, const std::string& uploaded) {
+    const std::string voided = replaced(stored, "<zfrq/>", "<zfrq>20210925</zfrq>");
+    return replaced(replaced(voided, "<fpzt>0<", "<fpzt>" + kind + "<"), "<scbz>1<", "<scbz>" + uploaded + "<");
+  };
+  struct Written {
+    std::string kind, uploaded, state;
+  };
+  std::vector<Written> written = {{"1", "1", "81"}, {"2", "0", "02"}, {"3", "1", "83"}, {"4", "0", "04"}};
+  if (!roll) written.insert(written.end(), {{"127", "1", "ff"}, {"127", "0", "7f"}});
+  for (const auto& [kind, uploaded, state] : written) {
+    parseStored(fp, storedAs(kind, uploaded));
+    EXPECT_EQ(recordOf(fp).substr(0, 14), "8101" + state + "00000000") << kind;
+  }
+
+  // Below 0 and from 128 on, a kind is refused whether uploaded or not. Not uploaded, 128 would be written as the
+  // state of an uploaded blue invoice; uploaded, it would not fit the state's two digits.
+  Texts refused = {"-1", "128"};
+  if (roll) refused.insert(refused.end(), {"12", "127"});
+  for (const std::string& kind : refused) {
+    for (const char* uploaded : {"1", "0"}) {
+      parseStored(fp, storedAs(kind, uploaded));
       expectUnfit(fp, "fpzt");
     }
   }

@@ -149,6 +149,7 @@ TEST(VatCheck, OnMotorVehicles) {
                        {"1.ggxh=", BadModel},
                        {"1.ggxh=|1.spsl=2|1.dj=50", None, "", kMaker},
                        {"1.spsl=2|1.dj=50", VehicleQuantityNotOne},
+                       {"1.spsl=01", VehicleQuantityNotOne},
                        {"1.spsl=1.0", BadQuantity},
                        {"1.dj=", BadPrice},
                        {"1.dw=台", BadUnit},

@@ -109,6 +109,16 @@ TEST(VatPrint, MarksARedInvoiceAndShowsTheCheckCode) {
                               item("", 1220, 1048, 800, 200, 90)));
 }
 
+// A record may hold a special kind that the check does not take, as from an invoice issued elsewhere: it prints none.
+TEST(VatPrint, LabelsThreeSpecialKinds) {
+  CKwFpDl fp = checked(Input("007").with("tspz=01"));
+  const std::string answer = answerOf(fp, 0);
+  for (const auto& [kind, label] : {std::pair{"01", ""}, {"03", "XT"}, {"06", ""}, {"12", "机动车"}}) {
+    must(fp, fp.parseSkpFp(replaced(answer, fieldsOf({"", "", "01"}), fieldsOf({"", "", kind})).c_str()));
+    EXPECT_TRUE(has(printOf(fp), item(label, 485, 130, 0, 0, 100, "黑体"))) << kind;
+  }
+}
+
 TEST(VatPrint, HidesWhatIsNotTaxedAsUsual) {
   const std::string exempt = "1.sl=0|1.se=0|1.slbs=1|";
   const Print ordinary(issued(Input("007").with(exempt)));

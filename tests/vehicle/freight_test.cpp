@@ -238,6 +238,8 @@ TEST(FreightOutput, PrintsTheFeesInOneToThreeColumns) {
     EXPECT_TRUE(has(printOf(fp), item("last", x, y, 0, 0, 90)));
     EXPECT_TRUE(has(printOf(fp), item("金额", count > 10 ? 1200 : 1163, headingY, 0, 0, 90)));
   }
+  CKwFpDl none = parsed(kFreight.withLines(0));  // its headings stand in two columns, as for a few lines
+  EXPECT_TRUE(has(printOf(none), item("金额", 1163, 815, 0, 0, 90)));
 }
 
 }  // namespace

@@ -14,6 +14,7 @@ TEST(MotorCheck, OnItsFields) {
                            {"ykprq=20210901", OriginalOnBlueInvoice},
                            {"kplx=1|ykprq=2021091", BadOriginalDate},
                            {"sfzhm=", BadIdentityNumber},
+                           {"sfzhm=1", None},
                            {"pybs=1|sfzhm=|ghfsbh=ID", None},
                            {"pybs=2", BadBuyerId},
                            {"pybs=2|ghfsbh=ID", BadSampleFlag},
@@ -99,17 +100,24 @@ TEST(MotorRecord, IsWrittenInTheLatestVersionAndReadInAll) {
   }
 }
 
-TEST(MotorRecord, GivesALongFrameNumberBackOnce) {
-  // The second number's 17th byte begins a character, which the fixed field keeps as it stands.
-  for (const std::string number : {"FRAME000000000001-23456", "FRAME00000000000作"}) {
+TEST(MotorRecord, GivesTheFrameNumberBackOnce) {
+  struct Case {
+    std::string number;
+    std::string alone;  // what the fixed field gives when the disk answers without the rest
+  };
+  // The third number's 17th byte begins a character, which the fixed field keeps as it stands.
+  for (const auto& [number, alone] : {Case{"ABC123", "ABC123"},
+                                      {"FRAME000000000001-23456", "FRAME000000000001"},
+                                      {"FRAME00000000000作", "FRAME00000000000"}}) {
+    const std::string rest = number.size() > 17 ? number.substr(17) : "";
     const auto recordWith = [&](const std::string& longField) {
-      return replaced(motorRecord("9916", longField), "FRAME000000000001", number.substr(0, 17));
+      return replaced(motorRecord("9916", longField), "FRAME000000000001", padded(number, 17));
     };
     CKwFpDl source = checked(kMotor.with("ghfsbh=ID|cjhm=" + number));
-    EXPECT_EQ(recordOf(source), recordWith(number));
-    for (const std::string& answered : {number, number.substr(17)}) {  // the whole number, or only its rest
+    EXPECT_EQ(recordOf(source), recordWith(rest.empty() ? "" : number));
+    for (const auto& [answered, expected] : {std::pair{number, number}, {rest, number}, {std::string(), alone}}) {
       CKwFpDl fp = fromRecord(recordWith(answered));
-      EXPECT_EQ(valueOf(fp, "cjhm"), number) << answered;
+      EXPECT_EQ(valueOf(fp, "cjhm"), expected) << answered;
     }
   }
 }
@@ -228,7 +236,7 @@ TEST(MotorBusinessInformation, AsksForConfirmationUnlessTheSellerIsTheMaker) {
             "<ywxx><clsbdhcjh>FRAME000000000001</clsbdhcjh><wzhgzbh>&lt;C</wzhgzbh><fpztbz>1</fpztbz>"
             "<lzfpdm>031002000107</lzfpdm><lzfphm>87654321</lzfphm></ywxx>");
 
-  fp.SetJDCxx("IMPORT", "ENGINE");
+  EXPECT_EQ(fp.SetJDCxx("IMPORT", "ENGINE"), 0U);
   fp.SetJDCxx("other", "other");
   EXPECT_EQ(valueOf(fp, "jkzmsh") + valueOf(fp, "fdjhm"), "IMPORTENGINE");
 }

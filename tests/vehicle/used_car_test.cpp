@@ -110,8 +110,10 @@ TEST(UsedCarRecord, CanBeWrittenAgainButNotFalsely) {
   issue(fp);
   EXPECT_EQ(fp.getsKplx(), "01");
   EXPECT_EQ(recordOf(fp), record);
-  fp.setsKplx("");
-  expectUnfit(fp, "kplx");
+  for (const char* kind : {"", "-1"}) {
+    fp.setsKplx(kind);
+    expectUnfit(fp, "kplx");
+  }
   expectUnfit(checked(kUsedCar.with("cjhj=-1")), "cjhj");
   expectUnfit(checked(kUsedCar.with("bz=" + bytes(256))), "bz");
 }

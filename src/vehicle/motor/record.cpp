@@ -49,10 +49,14 @@ std::string frameNumberStart(std::string_view cjhm) {
   return start;
 }
 
-// A frame number too long for its fixed field is written again in full. A disk may answer with only the rest of it.
+// A frame number too long for its fixed field is written again in full. A disk may answer with only the rest of it,
+// or with nothing, where the number then keeps the whole characters of its fixed field.
 void walkLongFrameNumber(Record& record, CKwJdcFp& fp) {
   std::string read;
-  if (record.text("cjhm", {fp.m_cjhm.size() > kFrameNumberWidth ? std::string_view(fp.m_cjhm) : "", read})) {
+  if (!record.text("cjhm", {fp.m_cjhm.size() > kFrameNumberWidth ? std::string_view(fp.m_cjhm) : "", read})) return;
+  if (read.empty()) {
+    fp.m_cjhm.resize(withoutHalfCharacter(fp.m_cjhm).size());
+  } else {
     fp.m_cjhm = read.starts_with(fp.m_cjhm) ? read : fp.m_cjhm + read;
   }
 }
