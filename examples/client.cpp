@@ -1,10 +1,13 @@
-// Takes one invoice from its XML to the printer, with the stand-in for a tax-control disk; or, with --stored, writes an
-// invoice that the disk issued back to it. Usage: client [--stored] TYPE FILE. The file and the output are GBK text.
+// Takes one invoice from its XML to the printer, with the stand-in for a tax-control disk; with --stored, writes an
+// invoice that the disk issued back to it; with --vehicles, exchanges a vehicle invoice's business information on the
+// way, taking the vehicle authority's answer from answers/ beside the file. Usage: client [--stored|--vehicles] TYPE
+// FILE. The files and the output are GBK text.
 #include <kwfp/kwfp.h>
 #include <tarn.h>
 
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -39,9 +42,10 @@ void describeDisk(CKwFpDl& invoice, const std::string& type) {
   invoice.setFpdmhmLen(static_cast<int>(code.size()), 8);
   invoice.setFpdmhm(code.c_str(), "00012345");
   invoice.setKprq(kToday, "113758");
-  invoice.SetLxkzxx("02", 0);  // used cars: an auction house
-  invoice.SetFppy(7);          // roll invoices: the 76 roll,
-  invoice.SetIsFpdy();         // laid out for printing
+  invoice.SetLxkzxx("02", 0);                                    // used cars: an auction house
+  invoice.SetLxkzxx("022021010120211231000000000000000000", 1);  // motor vehicles: a dealer through 2021
+  invoice.SetFppy(7);                                            // roll invoices: the 76 roll,
+  invoice.SetIsFpdy();                                           // laid out for printing
 }
 
 // Both kinds of file keep the invoice in <fp>: the input as its children, a stored invoice as its child <fpsj>.
@@ -114,25 +118,67 @@ void issueAndShow(CKwFpDl& invoice, const std::string& xml) {
   showPrints(invoice);
 }
 
+// KwFp makes and reads the texts; the client carries them to the vehicle authority and back.
+void confirmVehicles(CKwFpDl& invoice, const std::string& xml, const std::string& answer) {
+  readAndCheck(invoice, xml);
+  const std::string request = invoice.GetJDCCheckywxx();
+  show("Request to the vehicle authority", request);
+  if (!request.empty()) require(invoice, invoice.SetJDCxx(answer, ""));
+}
+
+// A red 005 names its original, and takes the original's details from the authority's answer before its check.
+void fillFromOriginal(CKwFpDl& invoice, const std::string& xml, const std::string& details) {
+  CMarkup doc = insideInvoice(xml);
+  require(invoice, invoice.parseXml(&doc));
+  show("Request for the original's business information", invoice.GetYfpxxywxx());
+  require(invoice, invoice.SetJDCHzFpxx(details));
+  require(invoice, invoice.Check(kToday));
+  // KwFp reads no answer to this request. The client takes the import certificate number and the engine number out of
+  // it and gives them to SetJDCxx, which puts each in only where the invoice has none.
+  show("Request to the vehicle authority", invoice.GetJDCCheckywxx());
+}
+
+void exchangeAndShow(CKwFpDl& invoice, const std::string& xml, const std::string& answer) {
+  describeDisk(invoice, invoice.GetFplxDm());
+  if (invoice.GetFplxDm() == "005") {
+    fillFromOriginal(invoice, xml, answer);
+  } else {
+    confirmVehicles(invoice, xml, answer);
+  }
+  issue(invoice);
+  showResults(invoice);
+  showPrints(invoice);
+  if (invoice.getKplx() == 1) show("The original's business information, with the details", invoice.GetYfpxxywxx());
+}
+
 std::string contentsOf(const std::string& file) {
   std::ostringstream text;
   text << std::ifstream(file, std::ios::binary).rdbuf();
   return text.str();
 }
 
+std::string answerTo(const std::string& file) {
+  const std::filesystem::path path(file);
+  return contentsOf((path.parent_path() / "answers" / path.filename()).string());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
-  const bool stored = !args.empty() && args[0] == "--stored";
+  const std::string road = !args.empty() && args[0].starts_with("--") ? args[0] : "";
   CKwFpDl invoice;
-  if (args.size() != (stored ? 3U : 2U) || invoice.init(args[stored ? 1 : 0].c_str()) != 0) {
+  const bool known = road.empty() || road == "--stored" || road == "--vehicles";
+  if (!known || args.size() != (road.empty() ? 2U : 3U) || invoice.init(args[road.empty() ? 0 : 1].c_str()) != 0) {
     std::cout << "Usage: client 004|005|006|007|009|025|026 FILE\n"
-                 "       client --stored 004|007|025|026 FILE\n";
+                 "       client --stored 004|007|025|026 FILE\n"
+                 "       client --vehicles 004|005 FILE\n";
     return EXIT_FAILURE;
   }
-  if (stored) {
+  if (road == "--stored") {
     writeBack(invoice, contentsOf(args.back()));
+  } else if (road == "--vehicles") {
+    exchangeAndShow(invoice, contentsOf(args.back()), answerTo(args.back()));
   } else {
     issueAndShow(invoice, contentsOf(args.back()));
   }

@@ -184,7 +184,8 @@ class KWFP_API CKwFpDl {
   /// number, on the others "对应正数发票代码:", the original's code, "号码:" and its number. Each call adds one. A
   /// remark that would pass 200 bytes is error 63, and stays as it was.
   std::uint64_t setHzfpBz();
-  /// The business information (`ywxx`) that describes the original invoice.
+  /// The business information (`ywxx`) that names the original invoice by type code, `yfpdm`, `yfphm` and, on 005,
+  /// `ykprq`. A red 005 adds its details in `<fpmx>` once Check or a record read has found it red. Values are escaped.
   std::string GetYfpxxywxx();
   ///@}
 
@@ -208,15 +209,23 @@ class KWFP_API CKwFpDl {
   std::uint64_t getSkpZffp(std::string& out);
   ///@}
 
-  /// @name Motor vehicles
+  /// @name Motor vehicles: texts that the client carries to the authority and back (docs/vehicles.md)
   ///@{
-  /// The request (`ywxx`) to have the vehicles of a 004 or 005 invoice confirmed. Empty when none is needed.
+  /// After Check, the request (`ywxx`) that names the vehicles: on a 004 of special kind 12, the `ggxh` of each line of
+  /// kind 0 or 2, each as a `clsbdh`; on 005, `cjhm` and `hgzh`, the kind and, if red, the original. Empty on other
+  /// invoices, and when Check found the seller to be a motor-vehicle maker.
   std::string GetJDCCheckywxx();
-  /// 004: `first` is the answer to that request, and a refused vehicle gives all bits set with its error stored.
-  /// 005: the import certificate number and the engine number, each taken where the invoice has none.
+  /// 004: reads the authority's answer in `first`, one `tzxx` per vehicle, and ignores `second`. Gives 0 when every
+  /// vehicle of the last request is accepted, the code of error 241 for an answer without `tzxx`, and all bits set for
+  /// a vehicle refused or left out, with error 241 or 242 stored and its line behind the message. A line once accepted
+  /// stays so until the next request.
+  /// 005: the import certificate number and the engine number, each put in only where the invoice has none, untested;
+  /// always 0. KwFp reads no answer on 005: the client takes the two numbers from it.
   /// Any other type returns all bits set.
   std::uint64_t SetJDCxx(std::string first, std::string second);
-  /// Fills a red 005 invoice from its original's business information. Any other type returns all bits set.
+  /// Fills a red 005 from its original's details in `<ywxx><fpmx>`, with a minus before `cjfy`, `zzsse` and `jshj`
+  /// where they have none; always 0. It reads `lslbs` and `yhzcbs` where GetYfpxxywxx writes `lslbz` and `yhzcbz`, so
+  /// a text of that handed back leaves `slbs` and `yhzcbs` alone. Any other type returns all bits set.
   std::uint64_t SetJDCHzFpxx(std::string xml);
   ///@}
 

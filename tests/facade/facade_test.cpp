@@ -134,6 +134,8 @@ TEST(Facade, OperationsOfOneTypeLeaveTheOthersAlone) {
     EXPECT_EQ(fp.SetJDCHzFpxx("") == kRefused, type != "005");
     EXPECT_EQ(fp.SetJDCxx("", "") == kRefused, type != "004" && type != "005");
     EXPECT_EQ(fp.GetJDCCheckywxx().empty(), type != "005");
+    // Only a red 005 describes its original beyond the code and number, and only 005 has the original's date.
+    EXPECT_EQ(checked(Input(type).asRed()).GetYfpxxywxx().ends_with("<kprq></kprq></ywxx>"), type != "005") << type;
   }
 }
 

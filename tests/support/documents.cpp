@@ -54,14 +54,20 @@ std::filesystem::path exampleOf(const std::string& type, std::string_view folder
 }
 
 // The example's disk differs from the tests' own by these few settings.
-CKwFpDl checkedExample(const std::string& type) {
+CKwFpDl parsedExample(const std::string& type, std::string_view folder) {
   CKwFpDl fp = newFacade(type);
   fp.setNsrmc("上海青禾商贸有限公司");
   fp.setSwjg("013101040000", "上海市徐汇区税务局");
   fp.setSkph("499000123456");
+  fp.SetLxkzxx("022021010120211231000000000000000000", 1);
   fp.SetFppy(7);
   fp.SetIsFpdy();
-  must(fp, parse(fp, fileText(exampleOf(type))));
+  must(fp, parse(fp, fileText(exampleOf(type, folder))));
+  return fp;
+}
+
+CKwFpDl checkedExample(const std::string& type, std::string_view folder) {
+  CKwFpDl fp = parsedExample(type, folder);
   must(fp, fp.Check(kToday));
   return fp;
 }

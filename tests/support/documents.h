@@ -19,10 +19,11 @@ std::vector<std::string> linesOf(const std::filesystem::path& file);
 // The documents' UTF-8, which has no character beyond three bytes, in the library's GBK.
 std::string gbkOf(std::string_view utf8);
 
-// The example invoice of a type from examples/ (or, in `folder`, examples/stored/), checked, or taken to the disk and
-// back, as examples/client.cpp takes it.
+// The example invoice of a type from examples/ (or from `folder`, such as examples/stored/), read, checked, or taken
+// to the disk and back, as examples/client.cpp takes it.
 std::filesystem::path exampleOf(const std::string& type, std::string_view folder = "examples");
-CKwFpDl checkedExample(const std::string& type);
+CKwFpDl parsedExample(const std::string& type, std::string_view folder = "examples");
+CKwFpDl checkedExample(const std::string& type, std::string_view folder = "examples");
 CKwFpDl issuedExample(const std::string& type);
 
 }  // namespace kwfp::test

@@ -201,6 +201,16 @@ class VehicleConfirmation : public testing::Test {
     EXPECT_TRUE(gave(m_fp, m_fp.GetErrCode(), error, line)) << vehicles;
   }
 
+  // A whole answer to a new request: a refused vehicle gives all bits set, an answer without records its error's code.
+  void expectAnswered(const std::string& text, Error error, const std::string& line = "") {
+    m_fp.GetJDCCheckywxx();
+    const std::uint64_t result = m_fp.SetJDCxx(text, "");
+    if (!line.empty()) {
+      EXPECT_EQ(result, kRefused) << text;
+    }
+    EXPECT_TRUE(gave(m_fp, line.empty() ? result : m_fp.GetErrCode(), error, line)) << text;
+  }
+
   CKwFpDl m_fp = newFacade("004");
   const Input m_car = Input("004").with(kVehicle);
 };
@@ -224,6 +234,102 @@ TEST_F(VehicleConfirmation, WantsARecordForEachVehicleLine) {
   const Input twice = discounted.with("3.fphxz=0|3.ggxh=VIN1|3.dw=辆|3.spsl=1|3.dj=100|3.je=100.00|3.se=13.00");
   EXPECT_EQ(request(twice), "<ywxx><clsbdh>VIN1</clsbdh><clsbdh>VIN1</clsbdh></ywxx>");
   expectRefused(vehicle("VIN1") + vehicle("VIN1"), VehicleNotConfirmed, "_Fyxm 第3行");
+}
+
+TEST_F(VehicleConfirmation, ReadsEachRecordAsText) {
+  request(m_car.with("2.ggxh=VIN2"));
+  const std::string second = vehicle("VIN2");
+  const auto without = [](const std::string& record, const std::string& tag) {
+    const std::size_t start = record.find("<" + tag + ">");
+    return record.substr(0, start) + record.substr(record.find("</" + tag + ">") + tag.size() + 3);
+  };
+  struct Case {
+    std::string answer;
+    Error error;
+    std::string line = {};
+  };
+  const Case cases[] = {
+      {"<ywxx><tzxxs>" + vehicle("VIN1") + second + "</tzxxs></ywxx>", None},
+      {"<?xml version=\"1.0\" encoding=\"GBK\"?>\r\n<ywxx>\r\n<tzxxs>\r\n" + vehicle(" VIN1 ") + second +
+           "</tzxxs></ywxx>",
+       None},
+      {"<tzxxs>" + vehicle("VIN1") + second + "</tzxxs>", None},
+      {"<ywxx>" + vehicle("VIN1") + second + "</ywxx>", None},
+      {"not XML", VehicleNotConfirmed},
+      {"<ywxx><tzxxs>" + vehicle("vin1") + second + "</tzxxs></ywxx>", VehicleNotConfirmed, "_Fyxm 第1行"},
+      // Records for no line of the invoice are passed over, refused or not.
+      {"<ywxx><tzxxs>" + vehicle("OTHER", "2022-01-01") + vehicle("NO", "2022-01-01") + vehicle("VIN1") + second +
+           "</tzxxs></ywxx>",
+       None},
+      {"<ywxx><tzxxs>" + vehicle("VIN1") + replaced(second, "<wzhgzzt>00", "<wzhgzzt>01") + "</tzxxs></ywxx>",
+       VehicleNotConfirmed, "_Fyxm 第2行"},
+      {"<ywxx><tzxxs>" + without(vehicle("VIN1"), "wzhgzzt") + second + "</tzxxs></ywxx>", VehicleNotConfirmed,
+       "_Fyxm 第1行"},
+      // Out of order, the state of use is not found.
+      {"<ywxx><tzxxs>" + replaced(without(vehicle("VIN1"), "clsyzt"), "<clzzrq>", "<clsyzt>00</clsyzt><clzzrq>") +
+           second + "</tzxxs></ywxx>",
+       VehicleNotConfirmed, "_Fyxm 第1行"},
+      {"<ywxx><tzxxs>" + without(vehicle("VIN1", "2021-06-01", "00"), "sfsybqy") + second + "</tzxxs></ywxx>",
+       VehicleOfOtherEnterprise, "_Fyxm 第1行"},
+      {"<ywxx><tzxxs>" + without(vehicle("VIN1", "2021-06-01"), "clzzrq") + second + "</tzxxs></ywxx>", None},
+      {"<ywxx><tzxxs>" + vehicle("VIN1", "") + vehicle("VIN2", "2020-12-31") + "</tzxxs></ywxx>", None},
+      {"<ywxx><tzxxs>" + vehicle("VIN1") + vehicle("VIN2", "20210502") + "</tzxxs></ywxx>", VehicleOfOtherEnterprise,
+       "_Fyxm 第2行"},
+      {"<ywxx><tzxxs>" + vehicle("VIN1", "2021/01/01") + second + "</tzxxs></ywxx>", VehicleOfOtherEnterprise,
+       "_Fyxm 第1行"},
+      {"<ywxx><tzxxs>" + vehicle("VIN1", "2021-5-1") + second + "</tzxxs></ywxx>", VehicleOfOtherEnterprise,
+       "_Fyxm 第1行"},
+      // The first record of a number that is refused ends the answer.
+      {"<ywxx><tzxxs>" + vehicle("VIN1", "2021-05-02") + vehicle("VIN1", "2021-05-02", "00") + second +
+           "</tzxxs></ywxx>",
+       VehicleOfOtherEnterprise, "_Fyxm 第1行"},
+  };
+  for (const auto& [text, error, line] : cases) expectAnswered(text, error, line);
+}
+
+TEST_F(VehicleConfirmation, KeepsWhatItAcceptedUntilTheNextRequest) {
+  const Input cars = m_car.with("2.ggxh=VIN2");
+  request(cars);
+  expectRefused(vehicle("VIN1"), VehicleNotConfirmed, "_Fyxm 第2行");
+  m_fp.DisPose();
+  EXPECT_EQ(answer(vehicle("VIN2")), 0U);
+  EXPECT_TRUE(gave(m_fp, m_fp.GetErrCode(), VehicleNotConfirmed, "_Fyxm 第2行"));  // a success keeps the failure
+
+  request(cars);
+  request(cars, kMaker);  // asks for nothing, and keeps the lines of the request before
+  expectRefused(vehicle("VIN1"), VehicleNotConfirmed, "_Fyxm 第2行");
+}
+
+TEST_F(VehicleConfirmation, AsksNothingOfAMaker) {
+  struct Case {
+    std::string qualification;
+    std::string changes;
+    bool asks;
+  };
+  const Case cases[] = {
+      {"022021010120211231", "", true},
+      {"022021010120211231", "tspz=", false},
+      {"012021010120211231", "", false},
+      {"022021010120211231012021092420210924", "", false},
+      {"022021010120211231012021092520211231", "", true},
+      {"022021010120211231012021010120210923", "", true},
+      {"022021010120211231022021010120211231", "", true},
+      // A later rule that fails keeps what the qualification found; one before it finds nothing.
+      {"012021010120211231", "ghdwsbh=", false},
+      {"012021010120211231", "hsslbs=1", true},
+  };
+  for (const auto& [qualification, changes, asks] : cases) {
+    CKwFpDl fp = parsed(m_car.with(changes));
+    fp.SetLxkzxx(qualification, 1);
+    fp.Check(kToday);
+    EXPECT_EQ(fp.GetJDCCheckywxx(), asks ? "<ywxx><clsbdh>VIN1</clsbdh></ywxx>" : "") << qualification << changes;
+  }
+}
+
+TEST_F(VehicleConfirmation, NamesTheModelAsTheCheckLeftIt) {
+  const DriverConfig config("[cczdjd]\r\nggxh=1\r\n");
+  EXPECT_EQ(request(m_car.with("1.ggxh=" + bytes(40))), "<ywxx><clsbdh>" + bytes(36) + "</clsbdh></ywxx>");
+  EXPECT_EQ(parsed(m_car.asList()).GetJDCCheckywxx(), "<ywxx></ywxx>");  // the list is not known before the check
 }
 
 TEST_F(VehicleConfirmation, StartsAnewWithEachInvoice) {

@@ -126,6 +126,16 @@ TEST(MotorRecord, RefusesWhatItWouldFalsify) {
   expectUnfit(checked(kMotor.with("jshj=-113|bhsj=|zzsse=")), "jshj");
   expectUnfit(checked(kMotor.asRed().with("zzssl=0.015|bhsj=|zzsse=")), "zzssl");
   expectUnfit(checked(kMotor.with("jshj=10995116277.76|bhsj=|zzsse=")), "jshj");
+
+  // Numbers given after the check are held to the record's limit only.
+  CKwFpDl numbers = checked(kMotor);
+  numbers.SetJDCxx(bytes(256), "");
+  expectUnfit(numbers, "jkzmsh");
+  CKwFpDl engine = checked(kMotor);
+  engine.SetJDCxx(" IMPORT ", bytes(255));
+  EXPECT_EQ(valueOf(engine, "jkzmsh"), " IMPORT ");
+  issue(engine);
+  EXPECT_EQ(valueOf(engine, "fdjhm"), bytes(255));
 }
 
 TEST(MotorRecord, FeedsTheStatistics) {
@@ -241,6 +251,34 @@ TEST(MotorBusinessInformation, AsksForConfirmationUnlessTheSellerIsTheMaker) {
   EXPECT_EQ(valueOf(fp, "jkzmsh") + valueOf(fp, "fdjhm"), "IMPORTENGINE");
 }
 
+TEST(MotorBusinessInformation, AsksUnlessTheSecondQualificationMakesTheSellerAMaker) {
+  const std::string blue =
+      "<ywxx><clsbdhcjh>FRAME000000000001</clsbdhcjh><wzhgzbh>CERT</wzhgzbh><fpztbz>0</fpztbz><lzfpdm></lzfpdm>"
+      "<lzfphm></lzfphm></ywxx>";
+  const std::string maker = zeros(18) + "012021010120211231";
+  struct Case {
+    std::string changes;
+    std::string qualification;
+    std::string request;
+  };
+  const Case cases[] = {
+      {"", "012021010120211231", blue},
+      {"", maker, ""},
+      {"yfpdm=031002000107|yfphm=87654321", "", blue},              // fails the check, and names no original
+      {"kplx=2", maker, replaced(blue, "<fpztbz>0", "<fpztbz>2")},  // fails before the qualification is read
+      {"ghdwmc=", maker, ""},                                       // fails after
+  };
+  for (const Case& test : cases) {
+    CKwFpDl fp = parsed(kMotor.with(test.changes));
+    if (!test.qualification.empty()) fp.SetLxkzxx(test.qualification, 1);
+    fp.Check(kToday);
+    EXPECT_EQ(fp.GetJDCCheckywxx(), test.request) << test.changes << test.qualification;
+  }
+  EXPECT_EQ(
+      newFacade("005").GetJDCCheckywxx(),
+      "<ywxx><clsbdhcjh></clsbdhcjh><wzhgzbh></wzhgzbh><fpztbz></fpztbz><lzfpdm></lzfpdm><lzfphm></lzfphm></ywxx>");
+}
+
 TEST(MotorBusinessInformation, CarriesTheOriginalsDetailsBothWays) {
   const std::string details = checked(kMotor.asRed().with("dz=A&amp;B|bhsj=100.00|zzsse=")).GetYfpxxywxx();
   EXPECT_EQ(
@@ -269,6 +307,7 @@ TEST(MotorBusinessInformation, ReadsTheDetailsInTheirOrder) {
   };
   const Case cases[] = {
       {"<ywxx><fpmx><dz> D </dz><cjfy>-6</cjfy><jshj>7</jshj></fpmx></ywxx>", {"D", "-6", "-7"}},
+      {"<ywxx><fpmx><cjfy></cjfy><jshj>0</jshj></fpmx></ywxx>", {"", "", "-0"}},
       // Each element is sought after the one found last: "jshj" stands before "cjfy" and is passed over.
       {"<ywxx><fpmx><jshj>5</jshj><dz>D</dz><cjfy>6</cjfy></fpmx></ywxx>", {"D", "-6", ""}},
       {"<ywxx><fpmx><cjfy>6</cjfy><dz>D</dz></fpmx></ywxx>", {"D", "", ""}},
@@ -289,6 +328,13 @@ TEST(MotorBusinessInformation, DescribesOnlyARedOriginal) {
     must(fp, fp.parseSkpFp(answerOf(fp, state).c_str()));
     EXPECT_EQ(fp.GetYfpxxywxx().find("<fpmx>") != std::string::npos, (state & 0x7F) == 1) << state;
   }
+  // The kind is the one that the last check found.
+  CKwFpDl fp = checked(kMotor.asRed());
+  fp.DisPose();
+  must(fp, parse(fp, kMotor.xml()));
+  EXPECT_TRUE(fp.GetYfpxxywxx().ends_with("</fpmx></ywxx>"));
+  must(fp, fp.Check(kToday));
+  EXPECT_TRUE(fp.GetYfpxxywxx().ends_with("</kprq></ywxx>"));
 }
 
 }  // namespace
