@@ -76,10 +76,11 @@ void showResults(CKwFpDl& invoice) {
   std::string xml;
   std::string signText;
   std::string qrText;
-  invoice.SetXmlFpXh(1);
-  require(invoice, invoice.getXml(xml));
+  // On 007 getXml shortens a code that begins with 00, so the QR text comes first.
   require(invoice, invoice.getSignStr(signText));
   require(invoice, invoice.getEwmData(qrText));
+  invoice.SetXmlFpXh(1);
+  require(invoice, invoice.getXml(xml));
   show("Result XML", xml);
   show("Text to be signed", signText);
   show("QR text", qrText);
