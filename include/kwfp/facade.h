@@ -132,7 +132,8 @@ class KWFP_API CKwFpDl {
   /// which store no error. VAT invoices also append their form kind ("00" or "02") and set the width codes of the
   /// printed total tax and total amount.
   std::uint64_t getPrintXml(std::string& out, std::string& kind, int& seWidthCode, int& jeWidthCode);
-  /// The print layout of a VAT invoice's goods list and its number of pages. Returns 1 for a voided invoice.
+  /// The print layout of a VAT invoice's goods list and its number of pages. Returns 1 for a voided invoice. The
+  /// other types return 0, append nothing and leave `pages` alone.
   std::uint64_t getPrintQdXml(std::string& out, std::uint64_t* pages);
   /// The text of the QR code: "01", the type's kind, fpdm, fphm, an amount, kprq and a check code (on 006 the
   /// tax-control code), joined by commas, then "~". A roll invoice has none.
