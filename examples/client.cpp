@@ -167,7 +167,7 @@ std::string answerTo(const std::string& file) {
 
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
-  const std::string road = !args.empty() && args[0].starts_with("--") ? args[0] : "";
+  const std::string road = !args.empty() && args[0].compare(0, 2, "--") == 0 ? args[0] : "";
   CKwFpDl invoice;
   const bool known = road.empty() || road == "--stored" || road == "--vehicles";
   if (!known || args.size() != (road.empty() ? 2U : 3U) || invoice.init(args[road.empty() ? 0 : 1].c_str()) != 0) {
