@@ -16,19 +16,6 @@ using Step = std::function<std::uint64_t(CKwFpDl&)>;
 
 const std::filesystem::path kDocument = sourceFile("docs/errors.md");
 
-// The cells of a row of a Markdown table, without the blanks around them; none for another line.
-Texts cellsOf(std::string_view line) {
-  Texts cells;
-  if (!line.starts_with('|')) return cells;
-  for (std::size_t at = 1, end = 0; (end = line.find('|', at)) != std::string_view::npos; at = end + 1) {
-    const std::string_view cell = line.substr(at, end - at);
-    const std::size_t first = cell.find_first_not_of(' ');
-    cells.emplace_back(first == std::string_view::npos ? ""
-                                                       : cell.substr(first, cell.find_last_not_of(' ') + 1 - first));
-  }
-  return cells;
-}
-
 // The rows of the table under that heading row.
 std::vector<Texts> tableOf(const Texts& heading) {
   std::vector<Texts> rows;
@@ -44,18 +31,6 @@ std::vector<Texts> tableOf(const Texts& heading) {
     }
   }
   return rows;
-}
-
-// The texts between backticks.
-Texts quotedIn(std::string_view text) {
-  Texts quoted;
-  for (std::size_t open = text.find('`'); open != std::string_view::npos; open = text.find('`', open + 1)) {
-    const std::size_t close = text.find('`', open + 1);
-    if (close == std::string_view::npos) break;
-    quoted.emplace_back(text.substr(open + 1, close - open - 1));
-    open = close;
-  }
-  return quoted;
 }
 
 // "a, b, c" as its parts.

@@ -43,17 +43,6 @@ Elements elementsOf(std::string_view xml) {
   return elements;
 }
 
-// The texts between pairs of backquotes.
-Texts quotedIn(std::string_view text) {
-  Texts quoted;
-  for (std::size_t at = text.find('`'); at != std::string_view::npos; at = text.find('`', at + 1)) {
-    const std::size_t end = text.find('`', at + 1);
-    quoted.emplace_back(text.substr(at + 1, end - at - 1));
-    at = end;
-  }
-  return quoted;
-}
-
 // The types in brackets, as in "## VAT invoices (004, 007, 026)" or "`jym` (007, 026)".
 Texts typesIn(std::string_view text) {
   const std::size_t open = text.find('(');

@@ -68,11 +68,10 @@ std::vector<Printed> printedIn(const std::string& layout) {
 
 using Row = std::map<std::string, std::string>;  // the cells by their column's heading, in GBK
 
-Texts cellsOf(const std::string& line) {
-  Texts cells;
-  for (std::size_t at = 1, end = 0; (end = line.find('|', at)) != std::string::npos; at = end + 1) {
-    cells.push_back(trimmedText(line.substr(at, end - at)));
-  }
+// A cell's text also loses a comma at either end.
+Texts trimmedCellsOf(const std::string& line) {
+  Texts cells = cellsOf(line);
+  for (std::string& cell : cells) cell = trimmedText(cell);
   return cells;
 }
 
@@ -122,7 +121,7 @@ class Document {
     }
     if (line.starts_with("## ")) m_types = typesIn(line);
     if (!line.starts_with('|')) m_headings.clear();
-    if (line.starts_with('|')) takeRow(cellsOf(line));
+    if (line.starts_with('|')) takeRow(trimmedCellsOf(line));
     if (line == "```xml") m_shown = &shown.emplace_back(m_paragraph, "").second;
     if (!line.empty()) m_paragraph = (m_afterGap ? "" : m_paragraph) + line + " ";
     m_afterGap = line.empty();

@@ -51,22 +51,17 @@ struct Document {
       if (!line.starts_with('|')) table = nullptr;
       if (!line.starts_with('|') || line.starts_with("| ---")) continue;
       if (table == nullptr) {
-        table = &tables[cellsOf(line).front()];
+        table = &tables[gbkCellsOf(line).front()];
       } else {
-        table->push_back(cellsOf(line));
+        table->push_back(gbkCellsOf(line));
       }
     }
   }
 
   // Split before GBK, whose second bytes may be "|".
-  static Texts cellsOf(const std::string& line) {
-    Texts cells;
-    for (std::size_t at = 1; at < line.size(); at = line.find('|', at) + 1) {
-      const std::string cell = line.substr(at, line.find('|', at) - at);
-      const std::size_t first = cell.find_first_not_of(' ');
-      cells.push_back(first == std::string::npos ? ""
-                                                 : gbkOf(cell.substr(first, cell.find_last_not_of(' ') - first + 1)));
-    }
+  static Texts gbkCellsOf(const std::string& line) {
+    Texts cells = cellsOf(line);
+    for (std::string& cell : cells) cell = gbkOf(cell);
     return cells;
   }
 

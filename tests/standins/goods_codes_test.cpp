@@ -25,12 +25,8 @@ TEST(GoodsCodeStandIn, AnswersForEveryCodeThatTheDocumentLists) {
   for (const std::string& line : linesOf(sourceFile("docs/calls.md"))) {
     if (line.starts_with("## ")) inTable = line == "## The stand-in goods table";
     if (!inTable || !line.starts_with("| `")) continue;
-    Texts cells;
-    for (std::size_t at = 1; at < line.size(); at = line.find('|', at) + 1) {
-      const std::string cell = line.substr(at, line.find('|', at) - at);
-      cells.push_back(cell.substr(1, cell.size() - 2));
-    }
-    std::string code = cells[0].substr(1, cells[0].size() - 2);
+    const Texts cells = cellsOf(line);
+    std::string code = quotedIn(cells[0]).at(0);
     codes.push_back(code);
     SPBM_Data row;
     std::string table = "SpbmJbxx";

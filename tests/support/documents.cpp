@@ -31,6 +31,29 @@ std::vector<std::string> linesOf(const std::filesystem::path& file) {
   return lines;
 }
 
+std::vector<std::string> cellsOf(std::string_view line) {
+  std::vector<std::string> cells;
+  if (!line.starts_with('|')) return cells;
+  for (std::size_t at = 1, end = 0; (end = line.find('|', at)) != std::string_view::npos; at = end + 1) {
+    const std::string_view cell = line.substr(at, end - at);
+    const std::size_t first = cell.find_first_not_of(' ');
+    cells.emplace_back(first == std::string_view::npos ? ""
+                                                       : cell.substr(first, cell.find_last_not_of(' ') + 1 - first));
+  }
+  return cells;
+}
+
+std::vector<std::string> quotedIn(std::string_view text) {
+  std::vector<std::string> quoted;
+  for (std::size_t open = text.find('`'); open != std::string_view::npos; open = text.find('`', open + 1)) {
+    const std::size_t close = text.find('`', open + 1);
+    if (close == std::string_view::npos) break;
+    quoted.emplace_back(text.substr(open + 1, close - open - 1));
+    open = close;
+  }
+  return quoted;
+}
+
 std::string gbkOf(std::string_view utf8) {
   std::string gbk;
   while (!utf8.empty()) {

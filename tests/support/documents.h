@@ -16,6 +16,11 @@ std::string fileText(const std::filesystem::path& file);
 // Its lines, without their ends, whether LF or CR LF.
 std::vector<std::string> linesOf(const std::filesystem::path& file);
 
+// The cells of a row of a Markdown table, without the blanks around them; none for a line that is no row.
+std::vector<std::string> cellsOf(std::string_view line);
+// The texts between pairs of backquotes.
+std::vector<std::string> quotedIn(std::string_view text);
+
 // The documents' UTF-8, which has no character beyond three bytes, in the library's GBK.
 std::string gbkOf(std::string_view utf8);
 
