@@ -1,7 +1,5 @@
 // The stored invoices in examples/stored/ are what the input examples became at the disk.
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 #include <vector>
 
 #include "support/documents.h"
@@ -9,21 +7,6 @@
 
 namespace kwfp::test {
 namespace {
-
-long long fenOf(const std::string& amount) {
-  const bool negative = amount.starts_with('-');
-  const std::string digits = amount.substr(negative ? 1 : 0);
-  const std::size_t point = std::min(digits.find('.'), digits.size());
-  const std::string decimals = (point < digits.size() ? digits.substr(point + 1) : "") + "00";
-  const long long fen = std::stoll(digits.substr(0, point)) * 100 + std::stoll(decimals.substr(0, 2));
-  return negative ? -fen : fen;
-}
-
-std::string yuanOf(long long fen) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%s%lld.%02lld", fen < 0 ? "-" : "", std::llabs(fen) / 100, std::llabs(fen) % 100);
-  return text;
-}
 
 // The sums per rate, worked out from the goods list of a list invoice, or else from the fee lines, in the order in
 // which each rate first appears.

@@ -59,18 +59,23 @@ auto& valueIn(auto& fields, std::string_view tag) {
   return field->second;
 }
 
-long long fen(const std::string& amount) {
+std::string element(const std::string& tag, const std::string& value) {
+  return "<" + tag + ">" + value + "</" + tag + ">";
+}
+
+}  // namespace
+
+long long fenOf(const std::string& amount) {
   const std::size_t point = std::min(amount.find('.'), amount.size());
   const std::string decimals = amount.substr(std::min(point + 1, amount.size())) + "00";
   const std::string digits = amount.substr(0, point) + decimals.substr(0, 2);
   return digits.size() > 16 ? 0 : std::strtoll(digits.c_str(), nullptr, 10);
 }
 
-std::string element(const std::string& tag, const std::string& value) {
-  return "<" + tag + ">" + value + "</" + tag + ">";
+std::string yuanOf(long long fen) {
+  return (fen < 0 ? "-" : "") + std::to_string(std::abs(fen) / 100) + "." +
+         std::to_string(100 + std::abs(fen) % 100).substr(1);
 }
-
-}  // namespace
 
 Input::Input(std::string type) : m_type(std::move(type)) {
   if (m_type == "005" || m_type == "006") {
@@ -120,12 +125,11 @@ Input Input::asRed() const {
 std::string Input::total(std::string_view tag) const {
   long long sum = 0;
   for (const Fields& line : m_lines) {
-    const long long tax = fen(valueIn(line, "se"));
-    const long long amount = fen(valueIn(line, "je")) - (valueIn(line, "hsbz") == "1" ? tax : 0);
+    const long long tax = fenOf(valueIn(line, "se"));
+    const long long amount = fenOf(valueIn(line, "je")) - (valueIn(line, "hsbz") == "1" ? tax : 0);
     sum += (tag == "hjse" ? 0 : amount) + (tag == "hjje" ? 0 : tax);
   }
-  return (sum < 0 ? "-" : "") + std::to_string(std::abs(sum) / 100) + "." +
-         std::to_string(100 + std::abs(sum) % 100).substr(1);
+  return yuanOf(sum);
 }
 
 std::string Input::linesXml() const {

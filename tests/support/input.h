@@ -17,6 +17,10 @@ inline const std::string kPetrol = "1070101010100000000";
 inline const std::string kCars = "1090305010100000000";
 inline const std::string kUntaxed = "6010000000000000000";
 
+// An amount of the input as whole fen, and back with two decimals.
+long long fenOf(const std::string& amount);
+std::string yuanOf(long long fen);
+
 class Input {
  public:
   // A blue invoice. Those with lines have one, of 100.00 without tax.
