@@ -22,6 +22,14 @@ TEST(MotorCheck, OnItsFields) {
                            {kUntaxedCar, NoZeroRateMark},
                            {"spbm=" + kPens, NotVehicleCode},
                            {"yhzcbs=1", PolicyFieldsDisagree},
+                           // A frame number is whole characters: its record could not give back half of one.
+                           {"cjhm=作A", None},
+                           {"cjhm=\x81", BadFrameNumber},
+                           {"cjhm=ABC\x81", BadFrameNumber},
+                           {"cjhm=FRAME00000000000\x81", BadFrameNumber},
+                           {"cjhm=FRAME00000000000\x81!", BadFrameNumber},
+                           {"cjhm=\x80XYZ", BadFrameNumber},
+                           {"cjhm=ABC\x81 |dh=" + bytes(41, '1'), BadFrameNumber},
                        });
   expectLimits(kMotor, {{"ghdwmc", 72, BadBuyerName},
                         {"scqymc", 80, BadManufacturer},
@@ -119,6 +127,22 @@ TEST(MotorRecord, GivesTheFrameNumberBackOnce) {
       CKwFpDl fp = fromRecord(recordWith(answered));
       EXPECT_EQ(valueOf(fp, "cjhm"), expected) << answered;
     }
+  }
+}
+
+TEST(MotorRecord, DropsAHalfCharacterOnlyWhereTheFixedFieldIsFullAndAlone) {
+  struct Case {
+    std::string fixed;
+    std::string answered;
+    std::string expected;
+  };
+  for (const auto& [fixed, answered, expected] : {Case{"ABC\x81", "", "ABC\x81"},
+                                                  {"\x81", "", "\x81"},
+                                                  {"FRAME0000000000\x81", "", "FRAME0000000000\x81"},
+                                                  {"FRAME00000000000\x81", "", "FRAME00000000000"},
+                                                  {"FRAME00000000000\x81", "\x40", "FRAME00000000000\x81\x40"}}) {
+    CKwFpDl fp = fromRecord(replaced(motorRecord("9916", answered), "FRAME000000000001", padded(fixed, 17)));
+    EXPECT_EQ(valueOf(fp, "cjhm"), expected) << fixed;
   }
 }
 

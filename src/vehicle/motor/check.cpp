@@ -9,6 +9,10 @@ namespace {
 
 constexpr std::size_t kLongestBuyerId = 22;
 
+// The record keeps the frame number's first bytes in a field of fixed width, and a full field that ends on the first
+// byte of a character is taken for one that cut it: only whole characters read back as they were given.
+bool isWholeCharactersOnOneLine(std::string& text) { return isOneLine(text) && isValidGbk(text); }
+
 constexpr TextRule<CKwJdcFp> kTextRules[] = {
     {&CKwJdcFp::m_ghdwmc, 1, 72, Error::BadBuyerName},
     {&CKwJdcFp::m_scqymc, 1, 80, Error::BadManufacturer},
@@ -19,7 +23,7 @@ constexpr TextRule<CKwJdcFp> kTextRules[] = {
     {&CKwJdcFp::m_jkzmsh, 0, 36, Error::BadImportCertificate},
     {&CKwJdcFp::m_sjdh, 0, 32, Error::BadInspectionNumber},
     {&CKwJdcFp::m_fdjhm, 0, 60, Error::BadEngineNumber},
-    {&CKwJdcFp::m_cjhm, 1, 23, Error::BadFrameNumber},
+    {&CKwJdcFp::m_cjhm, 1, 23, Error::BadFrameNumber, isWholeCharactersOnOneLine},
     {&CKwJdcFp::m_dh, 0, 40, Error::BadPhone},
     {&CKwJdcFp::m_zh, 0, 40, Error::BadAccount},
     {&CKwJdcFp::m_dz, 0, 80, Error::BadAddress},

@@ -50,12 +50,13 @@ std::string frameNumberStart(std::string_view cjhm) {
 }
 
 // A frame number too long for its fixed field is written again in full. A disk may answer with only the rest of it,
-// or with nothing, where the number then keeps the whole characters of its fixed field.
+// or with nothing, where a full fixed field that ends on half of a character has cut it there: the number then keeps
+// the whole characters. A shorter number was written whole, and keeps every byte.
 void walkLongFrameNumber(Record& record, CKwJdcFp& fp) {
   std::string read;
   if (!record.text("cjhm", {fp.m_cjhm.size() > kFrameNumberWidth ? std::string_view(fp.m_cjhm) : "", read})) return;
   if (read.empty()) {
-    fp.m_cjhm.resize(withoutHalfCharacter(fp.m_cjhm).size());
+    if (fp.m_cjhm.size() == kFrameNumberWidth) fp.m_cjhm.resize(withoutHalfCharacter(fp.m_cjhm).size());
   } else {
     fp.m_cjhm = read.starts_with(fp.m_cjhm) ? read : fp.m_cjhm + read;
   }
