@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,8 +28,10 @@ class CKwZzsZy final : public CKwZzs {
   Status checkAllConfirmed() const;
   Status vehicleFailure(Error error, std::size_t index) const;
 
-  std::vector<std::string> m_clsbdh;  // the identification number of each line, as last requested
-  std::vector<bool> m_clsbdhOk;       // whether it has been confirmed since
+  // The identification number of each line, as last requested; none where the line sells no vehicle. Any text may
+  // be a vehicle's number, so none stands for no text.
+  std::vector<std::optional<std::string>> m_clsbdh;
+  std::vector<bool> m_clsbdhOk;  // whether it has been confirmed since
 };
 
 // The ordinary invoice.

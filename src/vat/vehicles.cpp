@@ -8,7 +8,6 @@
 namespace kwfp {
 namespace {
 
-constexpr std::string_view kNoVehicle = "NO";
 constexpr std::string_view kInOrder = "00";
 
 // Vehicles made later may only be sold by the enterprise that they are registered to.
@@ -35,7 +34,7 @@ std::string CKwZzsZy::getJdcYwxx() {
   std::string request = "<ywxx>";
   for (const GoodsLine& line : hasList() ? countedLines(m_qdxm, m_qdxmCount) : countedLines(m_fyxm, m_fyxmCount)) {
     const bool isVehicle = isOneOf(line.fphxz, {"0", "2"});
-    m_clsbdh.emplace_back(isVehicle ? line.ggxh : kNoVehicle);
+    m_clsbdh.push_back(isVehicle ? std::optional(line.ggxh) : std::nullopt);
     if (isVehicle) request += xml::inlineElement("clsbdh", line.ggxh);
   }
   m_clsbdhOk.assign(m_clsbdh.size(), false);
@@ -61,7 +60,7 @@ Status CKwZzsZy::confirmVehicle(CMarkup& doc) {
   doc.LeaveElement();
 
   const auto index = static_cast<std::size_t>(std::ranges::find(m_clsbdh, vehicle.clsbdh) - m_clsbdh.begin());
-  if (index == m_clsbdh.size() || vehicle.clsbdh == kNoVehicle) return {};
+  if (index == m_clsbdh.size()) return {};
   if (vehicle.wzhgzzt != kInOrder || vehicle.clsyzt != kInOrder) {
     return vehicleFailure(Error::VehicleNotConfirmed, index);
   }
@@ -74,7 +73,7 @@ Status CKwZzsZy::confirmVehicle(CMarkup& doc) {
 
 Status CKwZzsZy::checkAllConfirmed() const {
   for (std::size_t i = 0; i < m_clsbdh.size(); ++i) {
-    if (!m_clsbdhOk[i] && m_clsbdh[i] != kNoVehicle) return vehicleFailure(Error::VehicleNotConfirmed, i);
+    if (!m_clsbdhOk[i] && m_clsbdh[i].has_value()) return vehicleFailure(Error::VehicleNotConfirmed, i);
   }
   return {};
 }

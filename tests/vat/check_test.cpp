@@ -228,8 +228,14 @@ TEST_F(VehicleConfirmation, WantsARecordForEachVehicleLine) {
   // Line 2 discounts line 1 and sells no vehicle; line 3 sells a vehicle under line 1's number again.
   const Input discounted = m_car.with("1.fphxz=2|2.fphxz=1|2.ggxh=|2.dw=|2.spsl=|2.dj=|2.je=-10.00|2.se=-1.30");
   EXPECT_EQ(request(discounted), "<ywxx><clsbdh>VIN1</clsbdh></ywxx>");
-  EXPECT_EQ(answer(vehicle("VIN1")), 0U);
+  EXPECT_EQ(answer(vehicle("NO", "2022-01-01") + vehicle("VIN1")), 0U);
   expectRefused(vehicle("VIN1", "2021-05-01 10:00"), VehicleOfOtherEnterprise, "_Fyxm 第1行");
+
+  // No text marks a line without a vehicle: a vehicle numbered NO needs its record like any other.
+  EXPECT_EQ(request(discounted.with("1.ggxh=NO")), "<ywxx><clsbdh>NO</clsbdh></ywxx>");
+  expectRefused(vehicle("VIN1"), VehicleNotConfirmed, "_Fyxm 第1行");
+  expectRefused(vehicle("NO", "2021-05-02"), VehicleOfOtherEnterprise, "_Fyxm 第1行");
+  EXPECT_EQ(answer(vehicle("NO")), 0U);
 
   const Input twice = discounted.with("3.fphxz=0|3.ggxh=VIN1|3.dw=辆|3.spsl=1|3.dj=100|3.je=100.00|3.se=13.00");
   EXPECT_EQ(request(twice), "<ywxx><clsbdh>VIN1</clsbdh><clsbdh>VIN1</clsbdh></ywxx>");
@@ -298,6 +304,21 @@ TEST_F(VehicleConfirmation, KeepsWhatItAcceptedUntilTheNextRequest) {
   request(cars);
   request(cars, kMaker);  // asks for nothing, and keeps the lines of the request before
   expectRefused(vehicle("VIN1"), VehicleNotConfirmed, "_Fyxm 第2行");
+}
+
+// The client must hold the order of the road itself: nothing after the answer looks at it.
+TEST_F(VehicleConfirmation, StopsNoRecordAndKnowsOnlyTheLastRequest) {
+  request(m_car.with("2.ggxh=VIN2"));
+  expectRefused(vehicle("VIN1"), VehicleNotConfirmed, "_Fyxm 第2行");
+  EXPECT_FALSE(recordOf(m_fp).empty());
+
+  // A new invoice is held to the lines of the request before it, until it is asked for itself.
+  m_fp.DisPose();
+  parse(m_fp, m_car.with("1.ggxh=VIN3|2.ggxh=VIN4").xml());
+  must(m_fp, m_fp.Check(kToday));
+  EXPECT_EQ(answer(vehicle("VIN1") + vehicle("VIN2")), 0U);
+  EXPECT_EQ(m_fp.GetJDCCheckywxx(), "<ywxx><clsbdh>VIN3</clsbdh><clsbdh>VIN4</clsbdh></ywxx>");
+  expectRefused(vehicle("VIN1") + vehicle("VIN2"), VehicleNotConfirmed, "_Fyxm 第1行");
 }
 
 TEST_F(VehicleConfirmation, AsksNothingOfAMaker) {
