@@ -68,7 +68,7 @@ TEST_P(Records, CutTheVoidPersonWhereACharacterEnds) {
 
 TEST_P(Records, GiveKindSignAndUploadFlag) {
   CKwFpDl source = checked(m_input.asRed());
-  for (const int kind : {0, 1, 3, 4}) {
+  for (const int kind : {0, 1, 3, 4, 5, 127}) {
     CKwFpDl fp = newFacade(m_type);
     const bool red = kind == 1 || kind == 4;
     ASSERT_EQ(fp.parseSkpFp(answerOf(source, 0x80 + kind).c_str()), 0U);
@@ -80,7 +80,7 @@ TEST_P(Records, GiveKindSignAndUploadFlag) {
 
     std::string layout;
     int width = 0;
-    EXPECT_EQ(fp.getPrintXml(layout, layout, width, width), kind > 1 ? 1U : 0U);
+    EXPECT_EQ(fp.getPrintXml(layout, layout, width, width), kind > 1 ? 1U : 0U) << kind;  // all but blue and red
     EXPECT_EQ(layout.empty(), kind > 1);
   }
 }

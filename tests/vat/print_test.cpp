@@ -135,6 +135,52 @@ TEST(VatPrint, HidesWhatIsNotTaxedAsUsual) {
   EXPECT_TRUE(has(printedTexts(deduction.layout), "|100.00|***|7.80|"));
 }
 
+// Each length at which a print moves or shrinks an item, with a row on either side of it.
+TEST(VatPrint, ChangesAtEachThreshold) {
+  struct Total {
+    std::string amount;
+    int amountWidth;
+    int size;
+  };
+  // 13% of either amount is 13000.00, whose eight bytes, one a 1, give 100 × (8 − 1 − 1) + 1 + 200001.
+  for (const auto& [amount, amountWidth, size] : {Total{"99999.99", 200701, 100}, {"100000.00", 190702, 90}}) {
+    const Print print(issued(Input("004").with("1.spsl=|1.dj=|1.je=" + amount + "|1.se=13000.00")));
+    EXPECT_EQ(print.amountWidth, amountWidth) << amount;
+    EXPECT_EQ(print.taxWidth, 200602) << amount;
+    EXPECT_TRUE(has(print.layout, item(amount, 1300, 865, 300, 60, size, "宋体", 1))) << amount;
+  }
+
+  struct Rate {
+    std::string changes;
+    std::string printed;
+    int x;
+    int size;
+  };
+  // A rate of at most two decimals prints in four bytes or fewer; only a zero rate's name is longer.
+  const Rate rates[] = {
+      {"1.sl=0.09|1.se=9.00", "9%", 1575, 80},
+      {"1.sl=0|1.se=0|1.slbs=1", "免税", 1575, 80},
+      {"1.sl=0|1.se=0|1.slbs=2|1.spbm=" + kUntaxed, "不征税", 1593, 70},
+  };
+  for (const auto& [changes, printed, x, size] : rates) {
+    CKwFpDl fp = issued(Input("007").with(changes));
+    EXPECT_TRUE(has(printOf(fp), item(printed, x, 530, 100, 43, size, "宋体", 1))) << printed;
+  }
+
+  struct Price {
+    std::string dj;
+    int x;
+    int size;
+  };
+  for (const auto& [dj, x, size] : {Price{"50.000000", 1010, 80},
+                                    {"50.0000000", 1010, 70},
+                                    {"50.00000000", 1010, 70},
+                                    {"50.000000000", 1020, 60}}) {
+    CKwFpDl fp = issued(Input("004").asList().with("1.dj=" + dj));
+    EXPECT_TRUE(has(listPrintOf(fp), item(dj, x, 35, 200, 50, size, "宋体", 1))) << dj;
+  }
+}
+
 TEST(VatListPrint, BreaksIntoPagesOf26Lines) {
   const std::string heading = "买方|卖方|3100211130|00012345|2021年09月24日|";
   const std::string blanks = padded("", 12) + "|" + padded("", 12) + "|" + padded("", 12) + "|" + padded("", 12) + "|";
