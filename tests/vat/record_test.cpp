@@ -73,19 +73,21 @@ TEST(VatRecord, StatisticsKnowARateByItsPercent) {
 }
 
 // The disk gives its records in one text. Its end reads as a damaged record would, so the loop stops by the offset.
+// A red invoice's record keeps its sums per rate with their minus, and so do its statistics.
 TEST(VatRecord, StatisticsStepThroughTheRecordsOfOneText) {
   CKwFpDl nine = checked(Input("007").with("1.sl=0.09|1.se=9.00"));
-  CKwFpDl thirteen = checked(Input("007"));
-  const std::string text = answerOf(nine, 0) + answerOf(thirteen, 1) + answerOf(nine, 3) + answerOf(nine, 2);
+  CKwFpDl red = checked(Input("007").asRed());
+  const std::string text =
+      answerOf(nine, 0) + answerOf(red, 1) + answerOf(nine, 3) + answerOf(red, 4) + answerOf(nine, 2);
   CKwFpDl fp = newFacade("007");
   int records = 0;
   std::size_t at = 0;
   for (; at < text.size(); at += fp.getSkpFpLen(), ++records) ASSERT_EQ(fp.parseSkpFpTjxx(text.c_str() + at), 0U);
-  EXPECT_EQ(records, 4);
+  EXPECT_EQ(records, 5);
   EXPECT_EQ(at, text.size());
   EXPECT_TRUE(gave(fp, fp.parseSkpFpTjxx(text.c_str() + at), Error::BadRecord));
   EXPECT_EQ(statisticsOf(fp),
-            (Texts{"0:9% blue 100/9 red 0/0 void 100/9 0/0", "0:13% blue 0/0 red 100/13 void 0/0 0/0"}));
+            (Texts{"0:9% blue 100/9 red 0/0 void 100/9 0/0", "0:13% blue 0/0 red -100/-13 void 0/0 -100/-13"}));
 }
 
 TEST(VatRecord, NeedsItsWidthsAndSoundCounts) {
@@ -115,6 +117,24 @@ TEST(VatRecord, CarriesTheVoidStampAndAWholeGoodsList) {
   issue(fp);
   EXPECT_EQ(valuesOf(xmlOf(fp), "spmc").at(2000), "*文具*last");
   EXPECT_EQ(fp.getHjje(), "200000.00");
+}
+
+// The disk keeps the void date, the void time and who voided; the stored invoice has no place for the time.
+TEST(VatRecord, ReadsAVoidedInvoiceAndWritesItBackWithItsTimeOfIssue) {
+  CKwFpDl blue = checked(Input("007"));
+  std::string answer = answerOf(blue, 0x83);
+  const std::string voidPerson = hexOf(padded("张三"));
+  answer.replace(196, 54, "20210930150102" + voidPerson);
+  CKwFpDl fp = newFacade("007");
+  ASSERT_EQ(fp.parseSkpFp(answer.c_str()), 0U);
+  EXPECT_EQ(valueOf(fp, "fpzt") + valueOf(fp, "scbz") + " " + valueOf(fp, "kpsj") + " " + valueOf(fp, "zfrq") + " " +
+                valueOf(fp, "zfr"),
+            "31 113758 20210930 张三");
+
+  CKwFpDl back = newFacade("007");
+  must(back, parseStored(back, storedXmlOf(fp)));
+  back.SetFpsjxrFlag();
+  EXPECT_EQ(recordOf(back).substr(190, 60), "11375820210930113758" + voidPerson);
 }
 
 TEST(VatRecord, BringsAnOrdinaryInvoicesCodesToTheDisksWidth) {
