@@ -1,11 +1,19 @@
 // Damages valid input for every entry that takes outside text, then calls operations in any order. The sanitizers
-// judge most of it. Usage: kwfp_mutate SECONDS SEED. Round n uses SEED + n, and a failure names its seed.
+// judge most of it. Usage: kwfp_mutate SECONDS SEED, or kwfp_mutate --rounds ROUNDS SEED. Round n uses SEED + n, and a
+// failure names its seed.
 #include <tarn.h>
 
 #include <chrono>
+#include <cstdio>
 #include <functional>
 #include <iostream>
 #include <stdexcept>
+#include <string_view>
+
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#include <sanitizer/common_interface_defs.h>
+#define KWFP_SANITIZED
+#endif
 
 #include "robustness/mutator.h"
 #include "robustness/round_trip.h"
@@ -154,7 +162,16 @@ struct Tally {
   std::uint64_t roundTrips = 0;
 };
 
+// The seed of the round in play, which a sanitizer that ends the program does not know.
+std::uint64_t seedInPlay = 0;
+
+[[maybe_unused]] void nameSeedInPlay() {
+  std::fprintf(stdout, "Seed %llu: stopped by the sanitizer\n", static_cast<unsigned long long>(seedInPlay));
+  std::fflush(stdout);
+}
+
 void playRound(const std::vector<Sample>& samples, std::uint64_t seed, Tally& tally) {
+  seedInPlay = seed;
   Mutator random(seed);
   const Sample& sample = random.pick(samples);
   Round round{random, sample, licensedFacade(sample.type)};
@@ -169,19 +186,26 @@ void playRound(const std::vector<Sample>& samples, std::uint64_t seed, Tally& ta
 }  // namespace
 }  // namespace kwfp::test
 
+// A test plays a fixed number of rounds, so that it tries the same cases on every machine; a search for faults plays
+// as many as fit in its time.
 int main(int argc, char** argv) {
   using Clock = std::chrono::steady_clock;
-  if (argc != 3) return 2;
-  const auto end = Clock::now() + std::chrono::seconds(std::atoi(argv[1]));
-  std::uint64_t seed = std::strtoull(argv[2], nullptr, 10);
+  const bool byRounds = argc == 4 && std::string_view(argv[1]) == "--rounds";
+  if (argc != 3 && !byRounds) return 2;
+  const std::uint64_t limit = std::strtoull(argv[argc - 2], nullptr, 10);
+  const auto end = Clock::now() + std::chrono::seconds(limit);
+  std::uint64_t seed = std::strtoull(argv[argc - 1], nullptr, 10);
   std::cout << "From seed " << seed << std::endl;
 
+#ifdef KWFP_SANITIZED
+  __sanitizer_set_death_callback(kwfp::test::nameSeedInPlay);
+#endif
   kwfp::test::Tally tally;
   try {
     const auto samples = kwfp::test::makeSamples();
     do {
       kwfp::test::playRound(samples, seed, tally);
-    } while (++seed, ++tally.rounds, Clock::now() < end);
+    } while (++seed, ++tally.rounds, byRounds ? tally.rounds < limit : Clock::now() < end);
   } catch (const std::exception& failure) {
     std::cout << "Seed " << seed << ": " << failure.what() << '\n';
     return 1;

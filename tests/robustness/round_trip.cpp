@@ -45,7 +45,7 @@ bool isSame(const std::string& tag, const std::string& given, const std::string&
   if (isOneOf(tag, {"hjje", "hjse", "jshj", "cjhj", "bhsj", "zzsse", "zzssl", "se", "bhsje", "sjje", "ykfsje"})) {
     return isSameAmount(given, read, fp.getKplx());
   }
-  if (tag == "nsrsbh") return trimmed(piece(given, 0, 20)) == read;  // cut to its field
+  if (tag == "nsrsbh") return trimmed(cutGbk(given, 20)) == read;  // cut to its field, in whole characters
   if (isOneOf(tag, {"zfrq", "zfr", "yfpdm", "yfphm"})) {
     return read.empty() || isZeroText(given);  // where they do not apply
   }
