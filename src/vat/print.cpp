@@ -1,5 +1,7 @@
 // The print of the invoice itself. It changes no value of the invoice.
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 
 #include "common/date.h"
 #include "common/number.h"
@@ -50,10 +52,12 @@ std::string_view printedTotalTax(CKwZzs& fp) {
 }
 
 // Tells the client how wide a total prints, so that it can put the currency sign in front. A "1" is a narrow digit.
+// The total is the invoice's text, which a client may have made any length: the code stops at the largest int.
 int widthCode(std::string_view total) {
-  const auto length = static_cast<int>(total.size());
-  const auto ones = static_cast<int>(std::ranges::count(total, '1'));
-  return 100 * (length - ones - 1) + ones + (length > 8 ? 190001 : 200001);
+  const auto length = static_cast<std::int64_t>(total.size());
+  const auto ones = static_cast<std::int64_t>(std::ranges::count(total, '1'));
+  const std::int64_t code = 100 * (length - ones - 1) + ones + (length > 8 ? 190001 : 200001);
+  return static_cast<int>(std::min<std::int64_t>(code, std::numeric_limits<int>::max()));
 }
 
 void printHeading(PrintLayout& layout, const CKwZzs& fp) {

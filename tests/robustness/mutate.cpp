@@ -4,15 +4,19 @@
 #include <tarn.h>
 
 #include <chrono>
-#include <cstdio>
 #include <functional>
 #include <iostream>
 #include <stdexcept>
 #include <string_view>
 
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-#include <sanitizer/common_interface_defs.h>
-#define KWFP_SANITIZED
+#ifdef __SANITIZE_ADDRESS__
+#include <unistd.h>
+
+#include <csignal>
+
+// A sanitizer that finds a fault aborts, so that the handler below can name the round it stopped in.
+extern "C" const char* __asan_default_options() { return "abort_on_error=1"; }
+extern "C" const char* __ubsan_default_options() { return "abort_on_error=1"; }
 #endif
 
 #include "robustness/mutator.h"
@@ -162,13 +166,25 @@ struct Tally {
   std::uint64_t roundTrips = 0;
 };
 
-// The seed of the round in play, which a sanitizer that ends the program does not know.
-std::uint64_t seedInPlay = 0;
+// The seed of the round in play, for a sanitizer's abort to name.
+volatile std::uint64_t seedInPlay = 0;
 
-[[maybe_unused]] void nameSeedInPlay() {
-  std::fprintf(stdout, "Seed %llu: stopped by the sanitizer\n", static_cast<unsigned long long>(seedInPlay));
-  std::fflush(stdout);
+#ifdef __SANITIZE_ADDRESS__
+// Runs in a signal handler, so it formats the seed itself and writes it straight out.
+void nameSeedInPlay(int /*signal*/) {
+  char digits[20];
+  std::size_t count = 0;
+  for (std::uint64_t seed = seedInPlay; count == 0 || seed > 0; seed /= 10) {
+    digits[count++] = static_cast<char>('0' + seed % 10);
+  }
+  char text[64] = "Seed ";
+  std::size_t length = 5;
+  while (count > 0) text[length++] = digits[--count];
+  for (const char c : std::string_view(": stopped by the sanitizer\n")) text[length++] = c;
+  (void)!write(STDOUT_FILENO, text, length);
+  _exit(1);
 }
+#endif
 
 void playRound(const std::vector<Sample>& samples, std::uint64_t seed, Tally& tally) {
   seedInPlay = seed;
@@ -197,8 +213,8 @@ int main(int argc, char** argv) {
   std::uint64_t seed = std::strtoull(argv[argc - 1], nullptr, 10);
   std::cout << "From seed " << seed << std::endl;
 
-#ifdef KWFP_SANITIZED
-  __sanitizer_set_death_callback(kwfp::test::nameSeedInPlay);
+#ifdef __SANITIZE_ADDRESS__
+  std::signal(SIGABRT, kwfp::test::nameSeedInPlay);
 #endif
   kwfp::test::Tally tally;
   try {

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "support/expect.h"
 
 namespace kwfp::test {
@@ -149,6 +151,15 @@ TEST(VatPrint, ChangesAtEachThreshold) {
     EXPECT_EQ(print.taxWidth, 200602) << amount;
     EXPECT_TRUE(has(print.layout, item(amount, 1300, 865, 300, 60, size, "宋体", 1))) << amount;
   }
+
+  // A client may write any text into the total, and the code then stops at the largest int.
+  CKwFpDl written = issued(Input("004"));
+  written.getHjje().assign(22'000'000, '2');
+  std::string layout;
+  int taxWidth = 0;
+  int amountWidth = 0;
+  ASSERT_EQ(written.getPrintXml(layout, layout, taxWidth, amountWidth), 0U);
+  EXPECT_EQ(amountWidth, std::numeric_limits<int>::max());
 
   struct Rate {
     std::string changes;
