@@ -144,7 +144,7 @@ TEST(VatPrint, ChangesAtEachThreshold) {
     int amountWidth;
     int size;
   };
-  // 13% of either amount is 13000.00, whose eight bytes, one a 1, give 100 × (8 − 1 − 1) + 1 + 200001.
+  // A tax of 13000.00 passes at 13% of either amount; its eight bytes, one a 1, give 100 × (8 − 1 − 1) + 1 + 200001.
   for (const auto& [amount, amountWidth, size] : {Total{"99999.99", 200701, 100}, {"100000.00", 190702, 90}}) {
     const Print print(issued(Input("004").with("1.spsl=|1.dj=|1.je=" + amount + "|1.se=13000.00")));
     EXPECT_EQ(print.amountWidth, amountWidth) << amount;
