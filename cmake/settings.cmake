@@ -28,11 +28,14 @@ endif()
 
 if(WIN32)
   set(CMAKE_SHARED_LIBRARY_PREFIX "")
+  # The compiler's runtime DLLs, copied beside the build's own; the package installs these copies too.
+  set(KWFP_RUNTIME)
   foreach(runtime libstdc++-6.dll libgcc_s_seh-1.dll libgcc_s_dw2-1.dll libwinpthread-1.dll)
     execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${runtime}
                     OUTPUT_VARIABLE file OUTPUT_STRIP_TRAILING_WHITESPACE)
     if(IS_ABSOLUTE ${file})
       file(COPY ${file} DESTINATION ${KWFP_BIN} FOLLOW_SYMLINK_CHAIN)
+      list(APPEND KWFP_RUNTIME ${KWFP_BIN}/${runtime})
     endif()
   endforeach()
 endif()
