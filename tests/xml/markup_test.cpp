@@ -73,8 +73,8 @@ TEST(Markup, ReadsAndWritesNamesWithPointsColonsAndHyphens) {
 // What the writer writes, the parser reads back: each name that the writer takes serves as a tag and as an attribute.
 TEST(Markup, WritesOnlyNames) {
   const std::pair<const char*, bool> cases[] = {
-      {"a1", true}, {"_x", true}, {"x-y.z", true}, {":", true},    {"发票", true}, {"\x80", true},
-      {"1bad", false}, {"-x", false},  {".x", false},    {"9", false}, {"", false},     {"a b", false},
+      {"a1", true},    {"_x", true},  {"x-y.z", true}, {":", true},  {"发票", true}, {"\x80", true},
+      {"1bad", false}, {"-x", false}, {".x", false},   {"9", false}, {"", false},    {"a b", false},
   };
   for (const auto& [name, taken] : cases) {
     CMarkup doc;
