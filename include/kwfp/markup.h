@@ -31,6 +31,7 @@ class KWFP_API CMarkup {
   /// Replaces the document by a copy of the text and puts the cursor at document level, before the first element.
   /// Declarations, comments, processing instructions and a DOCTYPE are passed over; no file is ever opened.
   /// Returns false for a text that is not well-formed: only the elements before the fault can then be found.
+  /// A name that begins with a digit, `-` or `.`, which the writer refuses, is read like any other.
   bool ParseDocument(MarkupText text);
 
   /// The whole text, valid until the document changes.
@@ -53,11 +54,14 @@ class KWFP_API CMarkup {
   [[nodiscard]] std::string ReadAttribute(MarkupText name) const;
 
   /// Adds an element after the current one, or else as the parent's last child, and makes it current. Each element
-  /// ends its line with CR LF. False when the tag is not a name. `flags` is reserved and must be 0.
+  /// ends its line with CR LF. False when the tag is not a name, and then nothing is written and the cursor stays.
+  /// A name begins with a letter, `_`, `:` or a GBK character (a byte from 0x80) and goes on with those, digits, `-`
+  /// and `.`. `flags` is reserved and must be 0.
   bool AppendElement(MarkupText tag, MarkupText text = {}, int flags = 0);
   bool AppendElement(MarkupText tag, int number, int flags = 0);
 
-  /// Adds an attribute to the current element, or replaces its value. False without a current element.
+  /// Adds an attribute to the current element, or replaces its value. False, and nothing written, without a current
+  /// element or when `name` is not a name as above.
   bool WriteAttribute(MarkupText name, MarkupText value);
   bool WriteAttribute(MarkupText name, int number);
 

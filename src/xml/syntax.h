@@ -23,7 +23,13 @@ constexpr std::string_view leadingName(std::string_view text) {
   return text.substr(0, size);
 }
 
-constexpr bool isName(std::string_view text) { return !text.empty() && leadingName(text).size() == text.size(); }
+// The writer's names are those that any XML reader takes, which begin with a letter, '_', ':' or a byte beyond ASCII.
+// The parser reads a client's name that begins with a digit, '-' or '.' as well, so that what follows it is not lost.
+constexpr bool isNameStart(char c) { return isNameByte(c) && !isDigit(c) && c != '-' && c != '.'; }
+
+constexpr bool isName(std::string_view text) {
+  return !text.empty() && isNameStart(text.front()) && leadingName(text).size() == text.size();
+}
 
 struct Attribute {
   std::string_view name;

@@ -1,9 +1,10 @@
 // Damages valid input for every entry that takes outside text, then calls operations in any order. The sanitizers
 // judge most of it. Usage: kwfp_mutate SECONDS SEED, or kwfp_mutate --rounds ROUNDS SEED. Round n uses SEED + n, and a
-// failure names its seed.
+// failure names its seed. It returns 0 when no round failed, so that a replay of one seed says whether it still fails.
 #include <tarn.h>
 
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <iostream>
 #include <stdexcept>
@@ -160,6 +161,10 @@ const std::function<void(Round&)> kOperations[] = {
     [](Round& r) { r.random.oneIn(2) ? r.fp.setKprq(r.random.value(), "") : r.fp.setsKplx(r.random.value().c_str()); },
 };
 
+// Most rounds are damaged past their check, and about one in five takes its invoice to the disk and back. A run of so
+// many rounds that makes no round trip has lost that comparison, and fails; a shorter one may make none by chance.
+constexpr std::uint64_t kRoundsDueARoundTrip = 100;
+
 struct Tally {
   std::uint64_t rounds = 0;
   std::uint64_t calls = 0;
@@ -228,5 +233,9 @@ int main(int argc, char** argv) {
   }
   std::cout << tally.rounds << " invoices, " << tally.calls << " further operations, " << tally.roundTrips
             << " round trips\n";
-  return tally.roundTrips > 0 ? 0 : 1;
+  if (tally.roundTrips == 0 && tally.rounds >= kwfp::test::kRoundsDueARoundTrip) {
+    std::cout << "No round trip in " << tally.rounds << " rounds\n";
+    return 1;
+  }
+  return 0;
 }

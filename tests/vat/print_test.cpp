@@ -1,3 +1,5 @@
+#include <tarn.h>
+
 #include <limits>
 
 #include "support/expect.h"
@@ -163,18 +165,25 @@ TEST(VatPrint, ChangesAtEachThreshold) {
 
   struct Rate {
     std::string changes;
+    std::string recorded;  // the line's rate as the disk's record gives it, when not as checked
     std::string printed;
     int x;
     int size;
   };
-  // A rate of at most two decimals prints in four bytes or fewer; only a zero rate's name is longer.
+  // A rate that passes the check has at most two decimals and prints in four bytes or fewer, but a record may carry a
+  // third decimal. The name of a zero rate is longer too.
   const Rate rates[] = {
-      {"1.sl=0.09|1.se=9.00", "9%", 1575, 80},
-      {"1.sl=0|1.se=0|1.slbs=1", "免税", 1575, 80},
-      {"1.sl=0|1.se=0|1.slbs=2|1.spbm=" + kUntaxed, "不征税", 1593, 70},
+      {"1.sl=0.09|1.se=9.00", "", "9%", 1575, 80},
+      {"1.sl=0|1.se=0|1.slbs=1", "", "免税", 1575, 80},
+      {"", "0.125", "12.5%", 1593, 70},
+      {"1.sl=0|1.se=0|1.slbs=2|1.spbm=" + kUntaxed, "", "不征税", 1593, 70},
   };
-  for (const auto& [changes, printed, x, size] : rates) {
+  for (const auto& [changes, recorded, printed, x, size] : rates) {
     CKwFpDl fp = issued(Input("007").with(changes));
+    if (!recorded.empty()) {
+      const std::string record = replaced(recordOf(fp), fieldsOf({"100.00", "0.13"}), fieldsOf({"100.00", recorded}));
+      must(fp, fp.parseSkpFp(tarn::answer("007", record, 0).c_str()));
+    }
     EXPECT_TRUE(has(printOf(fp), item(printed, x, 530, 100, 43, size, "宋体", 1))) << printed;
   }
 

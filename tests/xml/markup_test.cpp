@@ -70,6 +70,30 @@ TEST(Markup, ReadsAndWritesNamesWithPointsColonsAndHyphens) {
   EXPECT_EQ(out.DocumentText(), "<a.b x:y=\"1\" z-w.v=\"2\">\r\n<c-d.e:f>t</c-d.e:f>\r\n</a.b>\r\n");
 }
 
+// What the writer writes, the parser reads back: each name that the writer takes serves as a tag and as an attribute.
+TEST(Markup, WritesOnlyNames) {
+  const std::pair<const char*, bool> cases[] = {
+      {"a1", true},    {"_x", true},  {"x-y.z", true}, {":", true},  {"发票", true}, {"\x80", true},
+      {"1bad", false}, {"-x", false}, {".x", false},   {"9", false}, {"", false},    {"a b", false},
+  };
+  for (const auto& [name, taken] : cases) {
+    CMarkup doc;
+    ASSERT_TRUE(doc.AppendElement("r", "t"));
+    EXPECT_EQ(doc.AppendElement(name, "u") && doc.WriteAttribute(name, "v"), taken) << name;
+    if (!taken) {
+      EXPECT_FALSE(doc.WriteAttribute(name, "v")) << name;
+      EXPECT_EQ(doc.DocumentText(), "<r>t</r>\r\n") << name;
+      EXPECT_EQ(doc.ReadElementText(), "t") << "the cursor stays: " << name;
+      continue;
+    }
+    const std::string tag = name;
+    ASSERT_EQ(doc.DocumentText(), "<r>t</r>\r\n<" + tag + " " + tag + "=\"v\">u</" + tag + ">\r\n") << name;
+    CMarkup read;
+    ASSERT_TRUE(read.ParseDocument(doc.DocumentText()) && read.FindNextElement(name)) << name;
+    EXPECT_EQ(read.ReadElementText() + read.ReadAttribute(name), "uv") << name;
+  }
+}
+
 TEST(Markup, KeepsWhatCameBeforeAFault) {
   CMarkup doc;
   for (const char* xml :
