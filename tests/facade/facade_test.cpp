@@ -112,7 +112,8 @@ TEST(Facade, DisposalForgetsTheLastInvoicesLines) {
   }
 }
 
-// An answer without a signature leaves the one held, on a reused object the invoice before's, until the client clears it.
+// An answer without a signature leaves the one held, on a reused object the invoice before's, until the client
+// clears it.
 TEST(Facade, AnAnswerWithoutSignatureKeepsTheOneHeld) {
   for (const std::string type : kTypes) {
     CKwFpDl fp = issued(Input(type));
@@ -124,11 +125,11 @@ TEST(Facade, AnAnswerWithoutSignatureKeepsTheOneHeld) {
     must(fp, parse(fp, Input(type).xml()));
     must(fp, fp.Check(kToday));
     const std::string answer = answerOf(fp, 0);
-    const std::string unsigned_ = framed(answer.substr(14, answer.size() - 14 - before.size()));
-    must(fp, fp.parseSkpFp(unsigned_.c_str()));
+    const std::string bare = framed(answer.substr(14, answer.size() - 14 - before.size()));
+    must(fp, fp.parseSkpFp(bare.c_str()));
     EXPECT_EQ(valueOf(fp, "fphm") + " " + valueOf(fp, "qmz"), "00012346 " + before) << type;
     fp.setFpQm("");
-    must(fp, fp.parseSkpFp(unsigned_.c_str()));
+    must(fp, fp.parseSkpFp(bare.c_str()));
     EXPECT_EQ(valueOf(fp, "qmz"), "") << type;
   }
 }
@@ -136,11 +137,16 @@ TEST(Facade, AnAnswerWithoutSignatureKeepsTheOneHeld) {
 // A stored invoice gives its kind to getKplx and getsKplx; the result and the print go by the last record read.
 TEST(Facade, ShowsAStoredInvoiceByTheLastRecordRead) {
   for (const std::string type : {"004", "007", "026", "025"}) {
-    CKwFpDl fp = newFacade(type);
-    must(fp, parseStored(fp, "<fp><fpsj><fpzt>3</fpzt></fpsj></fp>"));
-    EXPECT_EQ(fp.getsKplx() + std::to_string(fp.getKplx()), "33") << type;
-    EXPECT_EQ(valueOf(fp, "fpzt"), "0") << type;
-    EXPECT_NO_THROW(printOf(fp)) << type << ": printed, as blue, though voided";
+    const auto stored = [&](const std::string& kind) {
+      CKwFpDl fp = newFacade(type);
+      must(fp, parseStored(fp, "<fp><fpsj><fpzt>" + kind + "</fpzt></fpsj></fp>"));
+      EXPECT_EQ(fp.getsKplx() + std::to_string(fp.getKplx()), kind + kind) << type;
+      EXPECT_EQ(valueOf(fp, "fpzt"), "0") << type << " " << kind;
+      return printOf(fp);
+    };
+    const std::string blue = stored("0");
+    EXPECT_EQ(stored("1"), blue) << type;
+    EXPECT_EQ(stored("3"), blue) << type;
 
     CKwFpDl voided = checked(Input(type));
     must(voided, voided.parseSkpFp(answerOf(voided, 3).c_str()));

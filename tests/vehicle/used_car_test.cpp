@@ -132,8 +132,8 @@ TEST(UsedCarRecord, LeavesAKindThatTheNextInputMustReplace) {
 // Only the disk fills the twelve fields after the purchase-tax receipt. They stay on the road of the invoice that it
 // answered for, and the next invoice starts without them.
 TEST(UsedCarRecord, KeepsTheDisksOwnFieldsToTheirInvoice) {
-  const std::string given = fieldsOf({"1", "1", "031002100100", "00012300", "100.00", "0.03", "3.00", "1", "W1",
-                                      "100.00", "0.03", "3.00"});
+  const std::string given =
+      fieldsOf({"1", "1", "031002100100", "00012300", "100.00", "0.03", "3.00", "1", "W1", "100.00", "0.03", "3.00"});
   CKwFpDl fp = checked(kUsedCar);
   const std::string before = fieldsOf({"TAX"}) + "00";  // swjgmc and cgswspzhm
   const std::string answered = replaced(recordOf(fp), before + zeros(24), before + given);
