@@ -98,8 +98,10 @@ ErrorCode CKwFp::checkZffp(std::string_view amount, std::string_view reportDate)
 }
 
 ErrorCode CKwFp::getSkpZffp(std::string& out) {
-  if (m_sKplx == "2") m_hjje = "0";  // a blank that is voided never had an amount
-  const std::string amount = amountToHex(recordedAmount(*this), 2, kAmountWidth);
+  // A blank that is voided never had an amount, whatever the invoice before it left in the object.
+  const bool blank = m_sKplx == "2";
+  if (blank) m_hjje = "0";
+  const std::string amount = amountToHex(blank ? "0" : recordedAmount(*this), 2, kAmountWidth);
   std::string person;
   encodeFixedField(m_zfr, kVoidPersonBytes, person);
   const std::string method = m_newCos ? hexText(static_cast<std::uint32_t>(toInt(m_zffs)), 8) : "";

@@ -131,6 +131,19 @@ TEST_P(Records, AreRefusedWhenCutAtAnyLength) {
   EXPECT_EQ(statisticsOf(fp), Texts()) << "a refused record adds nothing";
 }
 
+// A copy of an amount that the record holds elsewhere is not read, and so not refused.
+TEST_P(Records, PassOverTheCopiesOfAnAmount) {
+  CKwFpDl source = checked(m_input);
+  const std::string answer = answerOf(source, 0);
+  const auto read = [&](std::size_t at, std::size_t width) {
+    CKwFpDl fp = newFacade(m_type);
+    return fp.parseSkpFp(std::string(answer).replace(at, width, width, 'g').c_str());
+  };
+  EXPECT_EQ(read(34, 12), 0U);
+  EXPECT_EQ(read(106, 12), m_type == "009" ? 0U : codeOf(Error::BadRecord)) << "the second amount";
+  if (m_type == "005") EXPECT_EQ(read(362, 10), 0U) << "the total with tax, after the buyer's id";
+}
+
 TEST_P(Records, FitTheBufferThatTheLibraryAsksFor) {
   CKwFpDl fp = checked(m_input);
   EXPECT_EQ(fp.getKplen(), m_type == "026" ? 80000 : isOneOf({"004", "007", "025"}) ? 8192 : 4096);
@@ -154,6 +167,15 @@ TEST(Records, OfManyLongLinesGetALargerBuffer) {
     const int size = fp.getKplen();
     EXPECT_EQ(size, std::ssize(answerOf(fp, 0)) + 1);
   }
+}
+
+// No check holds the issuer's id of a vehicle invoice to ASCII, and the fixed part takes it as it is.
+TEST(Records, TakeTheIssuersIdOfAVehicleInvoiceAsItIs) {
+  const std::string id = "青禾商贸有限公司";
+  CKwFpDl motor = checked(Input("005").with("nsrsbh=" + id));
+  EXPECT_EQ(recordOf(motor).substr(130 - 14, 60), padded(id) + padded(id) + padded(id));
+  CKwFpDl usedCar = checked(Input("006").with("nsrsbh=" + id));
+  EXPECT_EQ(recordOf(usedCar).substr(170 - 14, 20), padded(id));
 }
 
 TEST(Records, CannotHoldAmountsOfBothSigns) {

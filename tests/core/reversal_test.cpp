@@ -102,6 +102,27 @@ TEST(Voiding, WritesItsRecord) {
   EXPECT_EQ(recordOf(parsed(Input("005"))).substr(0, 12), "000000002c24") << "the total with tax, 113.00";
 }
 
+// The invoice before leaves its amounts in a reused object, but a blank has none: its void record is a new object's.
+TEST(Voiding, GivesABlankNoAmountAfterAnotherInvoice) {
+  const auto blankVoidOf = [](CKwFpDl& fp) {
+    fp.setsKplx("2");
+    fp.setFpdmhm("031002100107", "00012346");
+    fp.setQmcs("0004000000000000");
+    fp.setZfxx(kToday, "张");
+    std::string out;
+    must(fp, fp.getSkpZffp(out));
+    return out;
+  };
+  for (const char* type : kTypes) {
+    CKwFpDl reused = issued(Input(type));
+    reused.DisPose();
+    CKwFpDl fresh = newFacade(type);
+    const std::string record = blankVoidOf(reused);
+    EXPECT_EQ(record, blankVoidOf(fresh)) << type;
+    EXPECT_EQ(record.substr(8, 24), zeros(24)) << type;
+  }
+}
+
 TEST(RedInvoice, HandsOutItsOriginal) {
   struct Case {
     std::string type, changes;

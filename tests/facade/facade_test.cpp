@@ -112,6 +112,49 @@ TEST(Facade, DisposalForgetsTheLastInvoicesLines) {
   }
 }
 
+// An answer without a signature leaves the one held, on a reused object the invoice before's, until the client
+// clears it.
+TEST(Facade, AnAnswerWithoutSignatureKeepsTheOneHeld) {
+  for (const std::string type : kTypes) {
+    CKwFpDl fp = issued(Input(type));
+    const std::string before = fp.getQmz();
+    ASSERT_EQ(before.size(), 4U) << type;
+    fp.DisPose();
+    fp.SetXmlFpXh(1);
+    fp.setFpdmhm(type == "004" || type == "009" ? "3100211130" : "031002100107", "00012346");
+    must(fp, parse(fp, Input(type).xml()));
+    must(fp, fp.Check(kToday));
+    const std::string answer = answerOf(fp, 0);
+    const std::string bare = framed(answer.substr(14, answer.size() - 14 - before.size()));
+    must(fp, fp.parseSkpFp(bare.c_str()));
+    EXPECT_EQ(valueOf(fp, "fphm") + " " + valueOf(fp, "qmz"), "00012346 " + before) << type;
+    fp.setFpQm("");
+    must(fp, fp.parseSkpFp(bare.c_str()));
+    EXPECT_EQ(valueOf(fp, "qmz"), "") << type;
+  }
+}
+
+// A stored invoice gives its kind to getKplx and getsKplx; the result and the print go by the last record read.
+TEST(Facade, ShowsAStoredInvoiceByTheLastRecordRead) {
+  for (const std::string type : {"004", "007", "026", "025"}) {
+    const auto stored = [&](const std::string& kind) {
+      CKwFpDl fp = newFacade(type);
+      must(fp, parseStored(fp, "<fp><fpsj><fpzt>" + kind + "</fpzt></fpsj></fp>"));
+      EXPECT_EQ(fp.getsKplx() + std::to_string(fp.getKplx()), kind + kind) << type;
+      EXPECT_EQ(valueOf(fp, "fpzt"), "0") << type << " " << kind;
+      return printOf(fp);
+    };
+    const std::string blue = stored("0");
+    EXPECT_EQ(stored("1"), blue) << type;
+    EXPECT_EQ(stored("3"), blue) << type;
+
+    CKwFpDl voided = checked(Input(type));
+    must(voided, voided.parseSkpFp(answerOf(voided, 3).c_str()));
+    must(voided, parseStored(voided, "<fp><fpsj><fpzt>0</fpzt></fpsj></fp>"));
+    EXPECT_EQ(valueOf(voided, "fpzt"), "3") << type;
+  }
+}
+
 TEST(Facade, CutsTextsAtAZeroByte) {
   CKwFpDl fp("004");
   fp.setSkph(

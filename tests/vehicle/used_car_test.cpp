@@ -1,3 +1,5 @@
+#include <tarn.h>
+
 #include "support/expect.h"
 
 namespace kwfp::test {
@@ -116,6 +118,40 @@ TEST(UsedCarRecord, CanBeWrittenAgainButNotFalsely) {
   }
   expectUnfit(checked(kUsedCar.with("cjhj=-1")), "cjhj");
   expectUnfit(checked(kUsedCar.with("bz=" + bytes(256))), "bz");
+}
+
+// The kind read back keeps both its characters, and so is no kind that an input may give.
+TEST(UsedCarRecord, LeavesAKindThatTheNextInputMustReplace) {
+  CKwFpDl fp = issued(kUsedCar);
+  EXPECT_EQ(fp.getsKplx(), "00");
+  fp.DisPose();
+  must(fp, parse(fp, replaced(kUsedCar.xml(), "<kplx>0</kplx>", "")));
+  EXPECT_TRUE(gave(fp, fp.Check(kToday), BadKind));
+}
+
+// Only the disk fills the twelve fields after the purchase-tax receipt. They stay on the road of the invoice that it
+// answered for, and the next invoice starts without them.
+TEST(UsedCarRecord, KeepsTheDisksOwnFieldsToTheirInvoice) {
+  const std::string given =
+      fieldsOf({"1", "1", "031002100100", "00012300", "100.00", "0.03", "3.00", "1", "W1", "100.00", "0.03", "3.00"});
+  CKwFpDl fp = checked(kUsedCar);
+  const std::string before = fieldsOf({"TAX"}) + "00";  // swjgmc and cgswspzhm
+  const std::string answered = replaced(recordOf(fp), before + zeros(24), before + given);
+  must(fp, fp.parseSkpFp(tarn::answer("006", answered, 0).c_str()));
+  EXPECT_EQ(valueOf(fp, "kpbs") + valueOf(fp, "zzswspzhm") + valueOf(fp, "wspzse"), "1W13.00");
+  EXPECT_EQ(recordOf(fp), answered);
+
+  fp.DisPose();
+  fp.SetXmlFpXh(1);
+  fp.setFpdmhm("031002100107", "00012346");
+  must(fp, parse(fp, kUsedCar.xml()));
+  must(fp, fp.Check(kToday));
+  CKwFpDl fresh = checked(kUsedCar);
+  fresh.setFpdmhm("031002100107", "00012346");
+  EXPECT_EQ(recordOf(fp), recordOf(fresh));
+  issue(fp);
+  issue(fresh);
+  EXPECT_EQ(xmlOf(fp), xmlOf(fresh));
 }
 
 TEST(UsedCarPrint, PlacesEveryItemOfABlueInvoice) {

@@ -15,6 +15,8 @@ constexpr Field<CKwEsJdcFp> kOwnVoidFields[] = {{"zfrq", &CKwEsJdcFp::m_esjdcZfr
 
 ErrorCode CKwEsJdcFp::parseXml(CMarkup& doc) {
   beginInput();
+  // The disk's own fields belong to the invoice that it answered for, not to the next one.
+  forEachField([this](const auto& field) { (this->*field.member).clear(); }, kDiskOnly);
   xml::readFields(doc, *this, kInputStart, kBuyer, kIssuerType, kSellerAndPlate, kFrameNumber, kModelAndIssuers,
                   kAmounts, kDrawerAndRemark, kReceipt, kSaleCodeFields, kOriginalFields);
   xml::readField(doc, "qmcs", m_qmcs);
