@@ -20,6 +20,9 @@ std::vector<std::string> linesOf(const std::filesystem::path& file);
 std::vector<std::string> cellsOf(std::string_view line);
 // The texts between pairs of backquotes.
 std::vector<std::string> quotedIn(std::string_view text);
+// The rows of the first table of a document whose heading row has these cells, up to the line that ends it.
+std::vector<std::vector<std::string>> tableOf(const std::filesystem::path& file,
+                                              const std::vector<std::string>& heading);
 
 // The documents' UTF-8, which has no character beyond three bytes, in the library's GBK.
 std::string gbkOf(std::string_view utf8);
