@@ -21,9 +21,12 @@ bool sells(const VatLine& check, std::string_view specialKind) {
   return check.vat.m_tspz == specialKind && check.vat.m_kplx == kBlue && isOneOf(check.line.fphxz, {"0", "2"});
 }
 
-Status checkDeductionGiven(const VatLine& check) {
-  const bool needed = check.vat.m_hsslbsValue == kDeduction && check.vat.m_kplx == kBlue;
-  return require(!needed || !check.line.kcje.empty(), Error::NoDeduction);
+// A blue invoice names its deduction in the remark, so it must be an amount that the tax can be taken from.
+Status checkDeductionGiven(VatLine& check) {
+  if (check.vat.m_hsslbsValue != kDeduction || check.vat.m_kplx != kBlue) return {};
+  std::string& deduction = check.line.kcje;
+  if (deduction.empty()) return Error::NoDeduction;
+  return require(!hasMinus(deduction) && isDecimalNumber(deduction, 2), Error::BadDeduction);
 }
 
 Status cutModel(VatLine& check) {
@@ -138,8 +141,9 @@ Status checkFeeLine(VatLine& check) {
 }
 
 Status checkListLine(VatLine& check) {
-  return inOrder(check, checkLineKind, cutModel, checkZeroRateMark, checkUntaxedCodeMarked, checkVehicle,
-                 checkNoRareEarth, checkLineFields, checkRateAndCode, checkAmountNotZero, checkOilCode, settleLine);
+  return inOrder(check, checkLineKind, cutModel, checkZeroRateMark, checkMarkHasZeroRate, checkUntaxedCodeMarked,
+                 checkVehicle, checkNoRareEarth, checkLineFields, checkRateAndCode, checkAmountNotZero, checkOilCode,
+                 settleLine);
 }
 
 }  // namespace

@@ -16,7 +16,7 @@ using Step = std::function<std::uint64_t(CKwFpDl&)>;
 
 const std::filesystem::path kDocument = sourceFile("docs/errors.md");
 
-std::vector<Texts> tableOf(const Texts& heading) { return kwfp::test::tableOf(kDocument, heading); }
+std::vector<Texts> tableOf(const Texts& heading) { return tableIn(kDocument, heading); }
 
 // "a, b, c" as its parts.
 Texts listed(std::string_view text, std::string_view separator = ", ") {

@@ -19,7 +19,7 @@ const std::filesystem::path kCalls = sourceFile("docs/calls.md");
 
 // The rows of the table under that heading row, which must be there.
 std::vector<Texts> rowsOf(const std::filesystem::path& document, const Texts& heading) {
-  std::vector<Texts> rows = tableOf(document, heading);
+  std::vector<Texts> rows = tableIn(document, heading);
   EXPECT_FALSE(rows.empty()) << document;
   return rows;
 }

@@ -25,6 +25,7 @@ TEST(RollCheck, DiffersFromTheVatCheck) {
                           {"qdbz=no", None},
                           {"ghdwmc=" + bytes(81) + "|ghdwsbh=x", BadBuyerId},
                           {"1.slbs=4|9.je=0|9.se=0|9.dj=", None},
+                          {"1.slbs=1", None},
                           {"tspz=08|1.dw=吨", BadOilUnit, "_FyxmN1"},
                           {"", ListLinesWithoutFlag, "", [](CKwFpDl& fp) { parse(fp, "<fp><qdxm count='1'/></fp>"); }},
                       });

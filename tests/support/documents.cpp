@@ -43,6 +43,23 @@ std::vector<std::string> cellsOf(std::string_view line) {
   return cells;
 }
 
+std::vector<std::vector<std::string>> tableIn(const std::filesystem::path& file,
+                                              const std::vector<std::string>& heading) {
+  std::vector<std::vector<std::string>> rows;
+  bool inTable = false;
+  for (const std::string& line : linesOf(file)) {
+    std::vector<std::string> cells = cellsOf(line);
+    if (cells == heading) {
+      inTable = true;
+    } else if (inTable && cells.empty()) {
+      break;
+    } else if (inTable && cells.front() != "---") {
+      rows.push_back(std::move(cells));
+    }
+  }
+  return rows;
+}
+
 std::vector<std::string> quotedIn(std::string_view text) {
   std::vector<std::string> quoted;
   for (std::size_t open = text.find('`'); open != std::string_view::npos; open = text.find('`', open + 1)) {
@@ -52,23 +69,6 @@ std::vector<std::string> quotedIn(std::string_view text) {
     open = close;
   }
   return quoted;
-}
-
-std::vector<std::vector<std::string>> tableOf(const std::filesystem::path& file,
-                                              const std::vector<std::string>& heading) {
-  std::vector<std::vector<std::string>> rows;
-  bool inTable = false;
-  for (const std::string& line : linesOf(file)) {
-    const std::vector<std::string> cells = cellsOf(line);
-    if (cells == heading) {
-      inTable = true;
-    } else if (inTable && cells.empty()) {
-      break;
-    } else if (inTable && cells.front() != "---") {
-      rows.push_back(cells);
-    }
-  }
-  return rows;
 }
 
 std::string gbkOf(std::string_view utf8) {

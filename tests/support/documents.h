@@ -18,12 +18,12 @@ std::vector<std::string> linesOf(const std::filesystem::path& file);
 
 // The cells of a row of a Markdown table, without the blanks around them; none for a line that is no row.
 std::vector<std::string> cellsOf(std::string_view line);
-// The texts between pairs of backquotes.
-std::vector<std::string> quotedIn(std::string_view text);
-// The rows of the first table of a document whose heading row has these cells, up to the line that ends it.
-std::vector<std::vector<std::string>> tableOf(const std::filesystem::path& file,
+// The rows of the table whose heading row has these cells, without the heading and the rule below it.
+std::vector<std::vector<std::string>> tableIn(const std::filesystem::path& file,
                                               const std::vector<std::string>& heading);
 
+// The texts between pairs of backquotes.
+std::vector<std::string> quotedIn(std::string_view text);
 // The documents' UTF-8, which has no character beyond three bytes, in the library's GBK.
 std::string gbkOf(std::string_view utf8);
 

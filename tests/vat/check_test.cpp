@@ -67,6 +67,12 @@ TEST(VatCheck, OnAGoodsList) {
                          {"1.fphxz=2|2.fphxz=1|2.ggxh=|2.dw=|2.spsl=|2.dj=|2.je=0|2.se=0", ZeroLineAmount, "_QdxxmN2"},
                          {"tspz=03", ListOnRareEarthInvoice, "_QdxxmN1", [](CKwFpDl& fp) { fp.SetLxkzxx("01", 2); }},
                      });
+  // A zero-rate mark stands beside a zero rate alone, as on a fee line.
+  expectLineChecks(Input("007").asList(), "_QdxxmN",
+                   {{"2.slbs=1", ZeroRateMarkWithRate, "2"},
+                    {"1.slbs=2|1.spbm=" + kUntaxed, ZeroRateMarkWithRate},
+                    {"1.slbs=12", BadZeroRateMark},
+                    {"1.sl=0|1.se=0|1.slbs=1", None}});
   expectChecks(Input("004"), {{"qdbz=1", NoListLines}});
 
   CKwFpDl fp = checked(list.with("2.sl=0.09|2.se=9|hjje=200|hjse=22"));
@@ -83,10 +89,33 @@ TEST(VatCheck, TaxesWhatADeductionLeavesAndSaysSo) {
                            {"1.kcje=100|1.se=0", None},
                            {"1.se=13.00", LineAmountsDisagree, "_FyxmN1"},
                            {"tspz=08", OilInSpecialRateMode}});
+  // The deduction is an amount, tested where its presence is: before the line's other fields.
+  expectLineChecks(deduction, "_FyxmN",
+                   {{"1.kcje=40", None},
+                    {"1.kcje=40.5", None},
+                    {"1.kcje=abc", BadDeduction},
+                    {"1.kcje=-40.00", BadDeduction},
+                    {"1.kcje=40.001", BadDeduction},
+                    {"1.kcje=40.", BadDeduction},
+                    {"1.kcje=-", BadDeduction},
+                    {"1.kcje=.5", BadDeduction},
+                    {"1.kcje=abc|1.slbs=12", BadDeduction},
+                    {"1.kcje=abc|1.fphxz=5", BadLineKind}});
+  // A red deduction may be anything, and is taken off with the sign it has.
+  expectChecks(deduction.asRed(), {{"1.kcje=abc|1.se=-13.00", None},
+                                   {"1.kcje=|1.se=-13.00", None},
+                                   {"1.kcje=-40.00|1.se=-7.80", None},
+                                   {"1.kcje=40.00|1.se=-18.20", None}});
+  expectLimits(deduction, {{"bz", 184 - std::string("差额征税: 40.00。\n").size(), BadRemark}});
   CKwFpDl blue = checked(deduction);
   EXPECT_EQ(valueOf(blue, "bz"), "差额征税: 40.00。\nabc");
+  CKwFpDl statistics = newFacade("007");
+  must(statistics, statistics.parseSkpFpTjxx(answerOf(blue, 0).c_str()));
+  EXPECT_EQ(statisticsOf(statistics), Texts{"0:13% blue 100/7.8 red 0/0 void 0/0 0/0"});
   CKwFpDl red = checked(deduction.asRed().with("1.kcje=-40.00|1.se=-7.80"));
   EXPECT_EQ(valueOf(red, "bz"), "abc\n差额征税");
+  must(red, red.setHzfpBz());
+  EXPECT_EQ(valueOf(red, "bz"), "对应正数发票代码:031002000107号码:87654321\r\nabc\n差额征税");
 
   blue.DisPose();
   parse(blue, deduction.xml());
