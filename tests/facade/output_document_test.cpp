@@ -3,7 +3,6 @@
 #include <filesystem>
 #include <map>
 #include <set>
-#include <sstream>
 
 #include "support/documents.h"
 #include "support/expect.h"
@@ -43,19 +42,6 @@ Elements elementsOf(std::string_view xml) {
   return elements;
 }
 
-// The types in brackets, as in "## VAT invoices (004, 007, 026)" or "`jym` (007, 026)".
-Texts typesIn(std::string_view text) {
-  const std::size_t open = text.find('(');
-  if (open == std::string_view::npos) return {};
-  Texts types;
-  std::istringstream words(std::string(text.substr(open + 1, text.find(')', open) - open - 1)));
-  for (std::string word; words >> word;) {
-    if (word.ends_with(',')) word.pop_back();
-    if (std::ranges::find(kTypes, word) != std::end(kTypes)) types.push_back(word);
-  }
-  return types;
-}
-
 // Each section names its types; a table whose first column is "Element" lists an invoice's elements, one whose first
 // column is "In a line" a line's. A row names its elements in its first cell, and the types there if not all of them.
 // A whole result is a block of XML after a line that names the example it comes from.
@@ -90,12 +76,6 @@ class Document {
     for (const std::string& type : rowTypes.empty() ? m_types : rowTypes) {
       if (m_table != nullptr) std::ranges::copy(quotedIn(firstCell), std::back_inserter((*m_table)[type]));
     }
-  }
-
-  static std::string exampleTypeIn(std::string_view text) {
-    constexpr std::string_view kFolder = "examples/";
-    const std::size_t at = text.find(kFolder);
-    return at == std::string_view::npos ? "" : std::string(text.substr(at + kFolder.size(), 3));
   }
 
   Texts m_types;

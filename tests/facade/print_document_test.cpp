@@ -33,15 +33,6 @@ std::string trimmedText(std::string_view text) {
                                          : std::string(text.substr(first, text.find_last_not_of(" ,") - first + 1));
 }
 
-std::string decoded(std::string text) {
-  for (const auto& [entity, character] : {std::pair{"&lt;", "<"}, {"&gt;", ">"}, {"&amp;", "&"}}) {
-    for (std::size_t at = text.find(entity); at != std::string::npos; at = text.find(entity, at + 1)) {
-      text.replace(at, std::string_view(entity).size(), character);
-    }
-  }
-  return text;
-}
-
 // One element of a layout, as the print component reads it.
 struct Printed {
   std::string tag;
@@ -60,7 +51,7 @@ std::vector<Printed> printedIn(const std::string& layout) {
     if (static_cast<std::size_t>(match->position()) != covered) break;
     covered += match->length();
     items.push_back({(*match)[1], static_cast<int>(numberIn((*match)[2].str())),
-                     static_cast<int>(numberIn((*match)[3].str())), decoded((*match)[5])});
+                     static_cast<int>(numberIn((*match)[3].str())), unescaped((*match)[5])});
   }
   EXPECT_EQ(covered, layout.size()) << "a layout holds elements only";
   return items;
@@ -159,12 +150,6 @@ class Document {
   bool m_afterGap = false;
 };
 
-std::string exampleTypeIn(std::string_view text) {
-  constexpr std::string_view kFolder = "examples/";
-  const std::size_t at = text.find(kFolder);
-  return at == std::string_view::npos ? "" : std::string(text.substr(at + kFolder.size(), 3));
-}
-
 // Lines of the printed container, from `first` up to `end`.
 struct Lines {
   std::size_t first = 0;
@@ -193,7 +178,7 @@ class Source {
     if (line && tag == "xh") return std::to_string(*line + 1);
     const Texts values = valuesOf(line ? m_lines.at(*line) : m_invoice, tag);
     EXPECT_EQ(values.size(), 1U) << "the result XML has one " << tag;
-    return values.empty() ? "" : decoded(values.front());
+    return values.empty() ? "" : unescaped(values.front());
   }
 
   [[nodiscard]] std::string sum(const std::string& tag, Lines lines) const {

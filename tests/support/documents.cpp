@@ -1,5 +1,6 @@
 #include "support/documents.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -83,6 +84,33 @@ std::string gbkOf(std::string_view utf8) {
     utf8.remove_prefix(size);
   }
   return gbk;
+}
+
+std::vector<std::string> typesIn(std::string_view text) {
+  const std::size_t open = text.find('(');
+  if (open == std::string_view::npos) return {};
+  std::vector<std::string> types;
+  std::istringstream words(std::string(text.substr(open + 1, text.find(')', open) - open - 1)));
+  for (std::string word; words >> word;) {
+    if (word.ends_with(',')) word.pop_back();
+    if (std::ranges::find(kTypes, word) != std::end(kTypes)) types.push_back(word);
+  }
+  return types;
+}
+
+std::string exampleTypeIn(std::string_view text) {
+  constexpr std::string_view kFolder = "examples/";
+  const std::size_t at = text.find(kFolder);
+  return at == std::string_view::npos ? "" : std::string(text.substr(at + kFolder.size(), 3));
+}
+
+std::string unescaped(std::string text) {
+  for (const auto& [entity, character] : {std::pair{"&lt;", "<"}, {"&gt;", ">"}, {"&amp;", "&"}}) {
+    for (std::size_t at = text.find(entity); at != std::string::npos; at = text.find(entity, at + 1)) {
+      text.replace(at, std::string_view(entity).size(), character);
+    }
+  }
+  return text;
 }
 
 std::filesystem::path exampleOf(const std::string& type, std::string_view folder) {

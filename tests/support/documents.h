@@ -27,6 +27,13 @@ std::vector<std::string> quotedIn(std::string_view text);
 // The documents' UTF-8, which has no character beyond three bytes, in the library's GBK.
 std::string gbkOf(std::string_view utf8);
 
+// The types in brackets, as in "## VAT invoices (004, 007, 026)" or "`jym` (007, 026)".
+std::vector<std::string> typesIn(std::string_view text);
+// The type of the example that a text names by its file in examples/; empty where it names none.
+std::string exampleTypeIn(std::string_view text);
+// A text of XML with its entities for "<", ">" and "&" replaced by the characters.
+std::string unescaped(std::string text);
+
 // The example invoice of a type from examples/ (or from `folder`, such as examples/stored/), read, checked, or taken
 // to the disk and back, as examples/client.cpp takes it.
 std::filesystem::path exampleOf(const std::string& type, std::string_view folder = "examples");
