@@ -485,8 +485,8 @@ TEST(PrintDocument, BreaksTheRollsNamesAsShown) {
   ASSERT_EQ(document.breaks.size(), 3U);
   for (const Row& row : document.breaks) {
     const Input input("025");
-    CKwFpDl fp = checked(input.with("1.spbm=" + quotedIn(row.at("`spbm`")).at(0) +
-                                    "|1.spmc=" + quotedIn(row.at("`spmc`")).at(0)));
+    CKwFpDl fp = checked(
+        input.with("1.spbm=" + quotedIn(row.at("`spbm`")).at(0) + "|1.spmc=" + quotedIn(row.at("`spmc`")).at(0)));
     const bool on57 = row.at("Roll") == "57";
     fp.setFpdmhm(on57 ? "031002100106" : "031002100107", "00012345");
     must(fp, fp.parseSkpFp(answerOf(fp, 0).c_str()));

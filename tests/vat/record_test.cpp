@@ -102,8 +102,9 @@ TEST(VatRecord, StatisticsStepThroughTheRecordsOfOneText) {
 // A red invoice of the one summary line is held to its own totals alone, and its record has no sums per rate to add.
 TEST(VatRecord, ARedSummaryLinePassesOtherTotalsAndAddsNoStatistics) {
   for (const char* type : {"004", "007", "026"}) {
-    CKwFpDl red = checked(Input(type).asRed().with("zhsl=99.01|1.spmc=（详见销货清单）|1.sl=|1.spsl=|1.dj=|1.je=-300.00|"
-                                                   "1.se=-31.00|hjje=-100.00|hjse=-13.00|jshj=-113.00"));
+    CKwFpDl red =
+        checked(Input(type).asRed().with("zhsl=99.01|1.spmc=（详见销货清单）|1.sl=|1.spsl=|1.dj=|1.je=-300.00|"
+                                         "1.se=-31.00|hjje=-100.00|hjse=-13.00|jshj=-113.00"));
     CKwFpDl fp = newFacade(type);
     ASSERT_EQ(fp.parseSkpFpTjxx(answerOf(red, 1).c_str()), 0U) << type;
     EXPECT_EQ(statisticsOf(fp), Texts{}) << type;
