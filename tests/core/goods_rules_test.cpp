@@ -38,6 +38,9 @@ TEST_P(GoodsRules, OnTheHeadingAndThePeople) {
                             {"kplx=3|kpr=", NoVoidPerson},
                             {"kpr=", BadDrawer},
                             {"", BadMachineNumber, "", [](CKwFpDl& fp) { fp.setKpjh("1a"); }},
+                            {"", BadMachineNumber, "", [](CKwFpDl& fp) { fp.setKpjh("+12"); }},
+                            {"", None, "", [](CKwFpDl& fp) { fp.setKpjh("-12"); }},
+                            {"", None, "", [](CKwFpDl& fp) { fp.setKpjh("-"); }},
                         });
   expectChecks(m_input.withLines(0), {{"", NoFeeLines}});
   expectLimits(m_input, {{"xhdwdzdh", 100, BadSellerAddress},
@@ -66,6 +69,7 @@ TEST_P(GoodsRules, OnALinesFields) {
           {"1.spsl=2." + zeros(17), BadQuantity},
           {"1.spsl=-2." + zeros(16) + "|1.dj=-50", None},
           {"1.spsl=" + zeros(18) + "2|1.dj=0", BadPrice},
+          {"1.dj=-50." + zeros(15), BadPrice},  // the price's minus counts among its 18 bytes
           {"1.je=", NoAmount},
           {"1.je=100.001", BadAmount},
           {"1.se=", NoTax},
@@ -130,6 +134,9 @@ TEST_P(GoodsRules, CompleteALine) {
   };
   EXPECT_EQ(figures("1.spsl=3|1.dj="), (Texts{"3", "33.3333333333333", "100.00", "13.00", "0"}));
   EXPECT_EQ(figures("1.spsl=|1.dj=8"), (Texts{"12.5", "8", "100.00", "13.00", "0"}));
+  EXPECT_EQ(figures("1.spsl=7|1.dj=|1.je=1000000.00|1.se=130000.00"),
+            (Texts{"7", "142857.142857142", "1000000.00", "130000.00", "0"}))
+      << "cut to 16 characters, not rounded";
   EXPECT_EQ(figures("1.hsbz=1|1.je=113|1.se=13|1.spsl=|1.dj=56.5"), (Texts{"2", "50", "100.00", "13.00", "0"}));
   // The doubles of 1.19 and 0.14 differ by a step less than the double of 1.05, and a third of that prints short of
   // 0.35. Arithmetic wider than a double gives 0.35.

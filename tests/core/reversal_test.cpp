@@ -67,6 +67,30 @@ TEST(Voiding, IsBarredByARedInvoiceUntilTheNextInput) {
   }
 }
 
+// Voiding looks at no state: an invoice voided already passes again. Its date and person stay for the next invoice.
+TEST(Voiding, TakesAVoidedInvoiceAndLeavesItsPersonToTheNext) {
+  for (const char* type : kTypes) {
+    CKwFpDl fp = checked(Input(type));
+    ASSERT_EQ(fp.parseSkpFp(answerOf(fp, 3).c_str()), 0U);
+    fp.setZfxx(kToday, "张");
+    EXPECT_EQ(fp.checkZffp("100", kToday), 0U) << type;
+    std::string voidRecord;
+    fp.getSkpZffp(voidRecord);
+    EXPECT_TRUE(has(voidRecord, hexOf(padded("张")))) << type;
+
+    fp.DisPose();
+    fp.SetXmlFpXh(1);
+    must(fp, parse(fp, Input(type).xml()));
+    must(fp, fp.Check(kToday));
+    const bool usedCar = type == std::string("006");
+    EXPECT_EQ(recordOf(fp).substr(196, 40), hexOf(padded(usedCar ? "" : "张"))) << type;
+    issue(fp);
+    EXPECT_EQ(valueOf(fp, "zfr"), usedCar ? "" : "张") << type;
+    fp.setZfxx("", "");
+    EXPECT_EQ(recordOf(fp).substr(196, 40), hexOf(padded(""))) << type;
+  }
+}
+
 TEST(Voiding, WritesItsRecord) {
   const auto recordOf = [](CKwFpDl fp) {
     std::string out;
@@ -83,6 +107,7 @@ TEST(Voiding, WritesItsRecord) {
                 rest);
 
   fp.setsKplx("2");
+  EXPECT_EQ(std::to_string(fp.getKplx()) + fp.getsKplx(), "-32") << "only the text of the kind is set";
   fp.SetNewCos();
   fp.SetZffs("10");
   EXPECT_EQ(recordOf(fp), "20210930" + zeros(24) + rest + "0000000a");

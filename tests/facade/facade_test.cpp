@@ -67,6 +67,21 @@ TEST(Facade, TakesNullArguments) {
   }
 }
 
+// A document that is not there reads as one whose every element is missing: the invoice stays as it was.
+TEST(Facade, ReadsNothingFromAnEmptyDocument) {
+  for (const char* type : kTypes) {
+    CKwFpDl fp = checked(Input(type));
+    const std::string before = xmlOf(fp);
+    CMarkup empty;
+    CMarkup refused;
+    EXPECT_FALSE(refused.ParseDocument("<fp>"));
+    EXPECT_EQ(fp.parseXml(&empty), 0U) << type;
+    EXPECT_EQ(fp.parseXml(&refused), 0U) << type;
+    EXPECT_EQ(fp.parseFpsjXml(&empty), 0U) << type;
+    EXPECT_EQ(xmlOf(fp), before) << type;
+  }
+}
+
 TEST(Facade, KeepsTheLastFailureThroughSuccessAndDisposal) {
   CKwFpDl fp = checked(Input("004"));
   fp.DisPose();

@@ -89,8 +89,8 @@ bool isTag(std::string_view text) {
   return !text.empty() && std::ranges::all_of(text, [](char c) { return std::isalpha(static_cast<unsigned char>(c)); });
 }
 
-// The tables of docs/print.md: each type's layout, the goods list's blocks and their orders, and the width codes;
-// and the layouts that it shows, each with the paragraph before it, which names its example.
+// The tables of docs/print.md: each type's layout, the goods list's blocks and their orders, the width codes and the
+// roll's broken names; and the layouts that it shows, each with the paragraph before it, which names its example.
 class Document {
  public:
   Document() {
@@ -101,6 +101,7 @@ class Document {
   std::vector<Row> blocks;
   std::vector<Row> orders;
   std::vector<Row> widths;
+  std::vector<Row> breaks;
   std::vector<std::pair<std::string, std::string>> shown;
 
  private:
@@ -133,6 +134,7 @@ class Document {
     if (kind == "Block") blocks.push_back(row);
     if (kind == "Lines") orders.push_back(row);
     if (kind == "Example") widths.push_back(row);
+    if (kind == "Roll") breaks.push_back(row);
   }
 
   static Texts typesIn(const std::string& heading) {
@@ -459,6 +461,29 @@ TEST(PrintDocument, GivesTheFormKindAndWidthCodesOfTheExamples) {
     EXPECT_EQ(std::to_string(taxWidth), row.at("`taxWidth`"));
     EXPECT_EQ(valueOf(fp, "hjje"), row.at("Total amount"));
     EXPECT_EQ(valueOf(fp, "hjse"), row.at("Total tax"));
+  }
+}
+
+// A name is printed as the texts of its cell, with a line break where the cell says CR LF.
+TEST(PrintDocument, BreaksTheRollsNamesAsShown) {
+  Document document;
+  ASSERT_EQ(document.breaks.size(), 3U);
+  for (const Row& row : document.breaks) {
+    const Input input("025");
+    CKwFpDl fp = checked(
+        input.with("1.spbm=" + quotedIn(row.at("`spbm`")).at(0) + "|1.spmc=" + quotedIn(row.at("`spmc`")).at(0)));
+    const bool on57 = row.at("Roll") == "57";
+    fp.setFpdmhm(on57 ? "031002100106" : "031002100107", "00012345");
+    must(fp, fp.parseSkpFp(answerOf(fp, 0).c_str()));
+    std::string wanted;
+    for (const auto& [text, words] : partsOf(row.at("Prints")).quoted) {
+      EXPECT_TRUE(words.empty() || words == "CR LF") << words;
+      wanted += text + (words.empty() ? "" : "\r\n");
+    }
+    const std::vector<Printed> items = printedIn(printOf(fp));
+    const auto name = std::ranges::find_if(items, [&](const Printed& item) { return item.y == (on57 ? 755 : 600); });
+    ASSERT_NE(name, items.end()) << row.at("Prints");
+    EXPECT_EQ(name->text, wanted) << row.at("Roll");
   }
 }
 

@@ -89,6 +89,17 @@ TEST(RollRecord, IsWrittenInTheLatestVersionAndReadInAll) {
   }
 }
 
+// The result XML empties a buyer id of zeros in the invoice, so the sign text and a record taken after it lack them.
+TEST(RollOutput, EmptiesTheBuyersZerosForWhatFollows) {
+  CKwFpDl fp = issued(kRoll.with("ghdwsbh="));
+  const std::size_t buyer = 136;
+  EXPECT_TRUE(has(signTextOf(fp), "DISK买方" + zeros(15) + "100.00"));
+  EXPECT_EQ(recordOf(fp).substr(buyer, 20), padded(zeros(15)));
+  EXPECT_EQ(valueOf(fp, "ghdwsbh"), "");
+  EXPECT_TRUE(has(signTextOf(fp), "DISK买方100.00"));
+  EXPECT_EQ(recordOf(fp).substr(buyer, 20), padded(""));
+}
+
 // The disk's answer for the sample invoice, with another remark, total with tax and invoice code.
 std::string answerWith(const std::string& remark, const std::string& totalHex, const std::string& code,
                        const std::string& items = "0001" + fieldsOf({"0.13", "100.00", "13.00"}), int state = 0) {

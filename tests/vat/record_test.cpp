@@ -35,6 +35,15 @@ TEST(VatRecord, IsWrittenInTheLatestVersion) {
   EXPECT_EQ(recordOf(fp), specialRecord("9916"));
 }
 
+// The record is written from what the invoice holds, whatever the check said of it, or whether it ran.
+TEST(VatRecord, IsWrittenForAnInvoiceThatTheCheckRefused) {
+  CKwFpDl refused = parsed(Input("004").with("1.se=99.00"));
+  EXPECT_TRUE(gave(refused, refused.Check(kToday), Error::LineAmountsDisagree, "_FyxmN1"));
+  EXPECT_TRUE(has(recordOf(refused), fieldsOf({"1", "0", "100.00", "0.13", "99.00"})));
+  CKwFpDl unchecked = parsed(Input("004"));
+  EXPECT_TRUE(has(recordOf(unchecked), fieldsOf({"1", "0", "100.00", "0.13", "13.00", "笔"})));
+}
+
 TEST(VatRecord, IsReadInEveryVersion) {
   for (const std::string version : {"9912", "9914", "9915", "9916"}) {
     CKwFpDl fp = newFacade("004");
@@ -88,6 +97,18 @@ TEST(VatRecord, StatisticsStepThroughTheRecordsOfOneText) {
   EXPECT_TRUE(gave(fp, fp.parseSkpFpTjxx(text.c_str() + at), Error::BadRecord));
   EXPECT_EQ(statisticsOf(fp),
             (Texts{"0:9% blue 100/9 red 0/0 void 100/9 0/0", "0:13% blue 0/0 red -100/-13 void 0/0 -100/-13"}));
+}
+
+// A red invoice of the one summary line is held to its own totals alone, and its record has no sums per rate to add.
+TEST(VatRecord, ARedSummaryLinePassesOtherTotalsAndAddsNoStatistics) {
+  for (const char* type : {"004", "007", "026"}) {
+    CKwFpDl red =
+        checked(Input(type).asRed().with("zhsl=99.01|1.spmc=（详见销货清单）|1.sl=|1.spsl=|1.dj=|1.je=-300.00|"
+                                         "1.se=-31.00|hjje=-100.00|hjse=-13.00|jshj=-113.00"));
+    CKwFpDl fp = newFacade(type);
+    ASSERT_EQ(fp.parseSkpFpTjxx(answerOf(red, 1).c_str()), 0U) << type;
+    EXPECT_EQ(statisticsOf(fp), Texts{}) << type;
+  }
 }
 
 TEST(VatRecord, NeedsItsWidthsAndSoundCounts) {

@@ -164,6 +164,13 @@ TEST(FreightOutput, ShowsAFineRateWholeButSignsItCut) {
 }
 
 // The record keeps the tax without its sign, and a red invoice's minus goes back on it even when it is zero.
+// The cargo is tested for its length alone, and goes to the record, the result and the print as it came.
+TEST(FreightOutput, KeepsTheCargosLineBreaks) {
+  CKwFpDl fp = issued(kFreight.with("yshwxx=A\r\nB?"));
+  EXPECT_EQ(valueOf(fp, "yshwxx"), "A\r\nB?");
+  EXPECT_TRUE(has(printOf(fp), ">A\r\nB?</Item>"));
+}
+
 TEST(FreightOutput, GivesARedTaxOfZeroItsMinus) {
   CKwFpDl fp = issued(kFreight.asRed().with("sl=0|se=0|jshj=-100.00|1.yhzcbs=1|1.slbs=1|1.zzstsgl=免税"));
   EXPECT_EQ(valueOf(fp, "se"), "-0");

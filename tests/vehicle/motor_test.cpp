@@ -29,6 +29,7 @@ TEST(MotorCheck, OnItsFields) {
                            {"cjhm=FRAME00000000000\x81", BadFrameNumber},
                            {"cjhm=FRAME00000000000\x81!", BadFrameNumber},
                            {"cjhm=\x80XYZ", BadFrameNumber},
+                           {"cjhm=A\x81\x7f", None},  // a second byte is any from 0x40, though GBK has none at 0x7F
                            {"cjhm=ABC\x81 |dh=" + bytes(41, '1'), BadFrameNumber},
                        });
   expectLimits(kMotor, {{"ghdwmc", 72, BadBuyerName},
