@@ -129,17 +129,20 @@ TEST(UsedCarRecord, LeavesAKindThatTheNextInputMustReplace) {
   EXPECT_TRUE(gave(fp, fp.Check(kToday), BadKind));
 }
 
-// Only the disk fills the twelve fields after the purchase-tax receipt. They stay on the road of the invoice that it
-// answered for, and the next invoice starts without them.
+// Only the disk fills the twelve fields after the purchase-tax receipt, and the void date and person of a voided
+// answer. They stay on the road of the invoice that it answered for, and the next invoice starts without them.
 TEST(UsedCarRecord, KeepsTheDisksOwnFieldsToTheirInvoice) {
   const std::string given =
       fieldsOf({"1", "1", "031002100100", "00012300", "100.00", "0.03", "3.00", "1", "W1", "100.00", "0.03", "3.00"});
   CKwFpDl fp = checked(kUsedCar);
   const std::string before = fieldsOf({"TAX"}) + "00";  // swjgmc and cgswspzhm
-  const std::string answered = replaced(recordOf(fp), before + zeros(24), before + given);
-  must(fp, fp.parseSkpFp(tarn::answer("006", answered, 0).c_str()));
+  std::string answered = replaced(recordOf(fp), before + zeros(24), before + given);
+  answered.replace(182, 8, "20210930").replace(196, 40, hexOf(padded("张")));  // and it was voided
+  must(fp, fp.parseSkpFp(tarn::answer("006", answered, 3).c_str()));
   EXPECT_EQ(valueOf(fp, "kpbs") + valueOf(fp, "zzswspzhm") + valueOf(fp, "wspzse"), "1W13.00");
-  EXPECT_EQ(recordOf(fp), answered);
+  EXPECT_EQ(valueOf(fp, "zfrq") + valueOf(fp, "zfr"), "20210930张");
+  EXPECT_TRUE(has(recordOf(fp), before + given));
+  EXPECT_EQ(recordOf(fp).substr(196, 40), hexOf(padded("张")));
 
   fp.DisPose();
   fp.SetXmlFpXh(1);

@@ -15,8 +15,9 @@ constexpr Field<CKwEsJdcFp> kOwnVoidFields[] = {{"zfrq", &CKwEsJdcFp::m_esjdcZfr
 
 ErrorCode CKwEsJdcFp::parseXml(CMarkup& doc) {
   beginInput();
-  // The disk's own fields belong to the invoice that it answered for, not to the next one.
-  forEachField([this](const auto& field) { (this->*field.member).clear(); }, kDiskOnly);
+  // The disk's own fields, and the void date and person of its answer, belong to the invoice that it answered for, not
+  // to the next one.
+  forEachField([this](const auto& field) { (this->*field.member).clear(); }, kDiskOnly, kOwnVoidFields);
   xml::readFields(doc, *this, kInputStart, kBuyer, kIssuerType, kSellerAndPlate, kFrameNumber, kModelAndIssuers,
                   kAmounts, kDrawerAndRemark, kReceipt, kSaleCodeFields, kOriginalFields);
   xml::readField(doc, "qmcs", m_qmcs);
