@@ -170,6 +170,20 @@ TEST(Facade, ShowsAStoredInvoiceByTheLastRecordRead) {
   }
 }
 
+// A kind outside 0 to 4 is refused by the check of 005 alone; the records of 006 and 025 have no room for a minus.
+TEST(Facade, TakesAKindOfMinusOneButOn005) {
+  for (const char* type : kTypes) {
+    CKwFpDl fp = parsed(Input(type).with("kplx=-1"));
+    const bool motor = type == std::string("005");
+    EXPECT_TRUE(gave(fp, fp.Check(kToday), motor ? Error::BadKind : Error::None)) << type;
+    if (motor) continue;
+    std::string record;
+    const bool refused = type == std::string("006") || type == std::string("025");
+    EXPECT_TRUE(gave(fp, fp.getSkpFp(record), refused ? Error::BadInvoiceData : Error::None, refused ? "kplx" : ""))
+        << type;
+  }
+}
+
 TEST(Facade, CutsTextsAtAZeroByte) {
   CKwFpDl fp("004");
   fp.setSkph(
