@@ -16,22 +16,7 @@ using Step = std::function<std::uint64_t(CKwFpDl&)>;
 
 const std::filesystem::path kDocument = sourceFile("docs/errors.md");
 
-// The rows of the table under that heading row.
-std::vector<Texts> tableOf(const Texts& heading) {
-  std::vector<Texts> rows;
-  bool inTable = false;
-  for (const std::string& line : linesOf(kDocument)) {
-    const Texts cells = cellsOf(line);
-    if (cells == heading) {
-      inTable = true;
-    } else if (inTable && cells.empty()) {
-      break;
-    } else if (inTable && cells.front() != "---") {
-      rows.push_back(cells);
-    }
-  }
-  return rows;
-}
+std::vector<Texts> tableOf(const Texts& heading) { return tableIn(kDocument, heading); }
 
 // "a, b, c" as its parts.
 Texts listed(std::string_view text, std::string_view separator = ", ") {

@@ -54,6 +54,23 @@ std::vector<std::string> quotedIn(std::string_view text) {
   return quoted;
 }
 
+std::vector<std::vector<std::string>> tableIn(const std::filesystem::path& file,
+                                              const std::vector<std::string>& heading) {
+  std::vector<std::vector<std::string>> rows;
+  bool inTable = false;
+  for (const std::string& line : linesOf(file)) {
+    const std::vector<std::string> cells = cellsOf(line);
+    if (cells == heading) {
+      inTable = true;
+    } else if (inTable && cells.empty()) {
+      break;
+    } else if (inTable && cells.front() != "---") {
+      rows.push_back(cells);
+    }
+  }
+  return rows;
+}
+
 std::string gbkOf(std::string_view utf8) {
   std::string gbk;
   while (!utf8.empty()) {

@@ -21,6 +21,10 @@ std::vector<std::string> cellsOf(std::string_view line);
 // The texts between pairs of backquotes.
 std::vector<std::string> quotedIn(std::string_view text);
 
+// The rows of the first table of a document whose heading row has these cells, without the heading and its rule.
+std::vector<std::vector<std::string>> tableIn(const std::filesystem::path& file,
+                                              const std::vector<std::string>& heading);
+
 // The documents' UTF-8, which has no character beyond three bytes, in the library's GBK.
 std::string gbkOf(std::string_view utf8);
 
