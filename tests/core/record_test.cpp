@@ -141,7 +141,9 @@ TEST_P(Records, PassOverTheCopiesOfAnAmount) {
   };
   EXPECT_EQ(read(34, 12), 0U);
   EXPECT_EQ(read(106, 12), m_type == "009" ? 0U : codeOf(Error::BadRecord)) << "the second amount";
-  if (m_type == "005") EXPECT_EQ(read(362, 10), 0U) << "the total with tax, after the buyer's id";
+  if (m_type == "005") {
+    EXPECT_EQ(read(362, 10), 0U) << "the total with tax, after the buyer's id";
+  }
 }
 
 TEST_P(Records, FitTheBufferThatTheLibraryAsksFor) {

@@ -2,7 +2,6 @@
 // goods-code library here knows every code, so that each rule meets codes of every category and every oil.
 #include <algorithm>
 #include <cctype>
-#include <regex>
 #include <set>
 
 #include "support/documents.h"
@@ -104,13 +103,14 @@ struct Category {
 
 // "those that begin with `102040303`", "those from `A` to `B`, both included", "`A` and `B`".
 Category categoryOf(const std::string& cell) {
-  static const std::regex range("from `(\\d{19})` to `(\\d{19})`");
   Category category;
-  std::smatch match;
   std::string rest = cell;
-  while (std::regex_search(rest, match, range)) {
-    category.ranges.emplace_back(match[1], match[2]);
-    rest = match.prefix().str() + match.suffix().str();
+  for (std::size_t from = rest.find("from `"); from != std::string::npos; from = rest.find("from `")) {
+    const std::size_t to = rest.find("` to `", from);
+    const std::size_t end = rest.find('`', to + 6);
+    if (to == std::string::npos || end == std::string::npos) break;
+    category.ranges.emplace_back(rest.substr(from + 6, to - from - 6), rest.substr(to + 6, end - to - 6));
+    rest.erase(from, end + 1 - from);
   }
   for (const std::string& text : quotedIn(rest))
     (text.size() == 19 ? category.codes : category.prefixes).push_back(text);
