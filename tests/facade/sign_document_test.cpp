@@ -270,7 +270,7 @@ std::vector<Variant> changedInvoices() {
   };
 }
 
-// Those, and every type blue, red, red with a note before its remark, voided blue and voided red; 005 has no void kind.
+// Those, and every type blue, red, red with a note before its remark, voided blank, blue and red; 005 has no void kind.
 std::vector<Variant> variants() {
   std::vector<Variant> all = changedInvoices();
   for (const std::string type : kTypes) {
@@ -278,6 +278,7 @@ std::vector<Variant> variants() {
     all.push_back({Input(type).asRed()});
     all.push_back({Input(type).asRed().with("bz=X"), {}, kNoted});
     if (type == "005") continue;
+    all.push_back({Input(type).with("kplx=2"), kVoided});
     all.push_back({Input(type).with("kplx=3"), kVoided});
     all.push_back({Input(type).asRed().with("kplx=4"), kVoided});
   }
@@ -326,10 +327,17 @@ TEST(SignDocument, FormsAreTheRulesOfTheirRows) {
   EXPECT_TRUE(signTextOf(ordinary).starts_with("310021113000012345")) << "row 1 of the VAT invoices";
 
   for (const std::string type : {"005", "009"}) {
+    const std::string next = type == "005" ? "100.00" : "PVD";
+    for (const auto& [padded, code] : {std::pair{"200131010400", "131010400"},
+                                       {"X31010400000", "31010400000"},
+                                       {"B31010400000", ""},
+                                       {"F31010400000", ""}}) {
+      CKwFpDl fp = checked(Input(type));
+      fp.setSwjg(padded, "T");
+      issue(fp);
+      EXPECT_TRUE(has(signTextOf(fp), std::string("T") + code + next)) << type << " " << padded;
+    }
     CKwFpDl fp = checked(Input(type));
-    fp.setSwjg("200131010400", "T");
-    issue(fp);
-    EXPECT_TRUE(has(signTextOf(fp), "T131010400")) << type;
     fp.setSwjg("13101040000", "T");
     expectUnfit(fp, "swjgdm");
   }
@@ -354,6 +362,11 @@ TEST(SignDocument, FormsAreTheRulesOfTheirRows) {
                               {"kplx=3", Error::BadKind},
                               {"kplx=4", Error::BadKind}});
 
+  CKwFpDl none;
+  std::string kept = "kept";
+  EXPECT_EQ(none.getSignStr(kept), kRefused);
+  EXPECT_EQ(kept, "kept");
+
   CKwFpDl roll = issuedExample("025");
   std::string twice = "kept";
   must(roll, roll.getSignStr(twice));
@@ -362,6 +375,27 @@ TEST(SignDocument, FormsAreTheRulesOfTheirRows) {
   EXPECT_EQ(twice, "kept" + signText + signText);
   xmlOf(roll);
   EXPECT_EQ(signTextOf(roll), replaced(signText, "个人" + zeros(15), "个人")) << "getXml empties the buyer's id";
+}
+
+// The answer for a voided blank brings no tax-control code, so a reused object signs the codes of the invoice before.
+TEST(SignDocument, AVoidedBlankKeepsTheCodesThatTheObjectHeld) {
+  CKwFpDl reused = issued(Input("007"));
+  const std::string checkCode = reused.getJym();
+  const std::string codes = reused.getsKm() + checkCode;
+  ASSERT_TRUE(has(signTextOf(reused), kToday + codes + "DISK"));
+  reused.DisPose();
+  must(reused, parse(reused, Input("007").with("kplx=2").xml()));
+  reused.setZfxx(kToday, "Z");
+  must(reused, reused.Check(kToday));
+  const std::string blank = answerOf(reused, 2);
+  must(reused, reused.parseSkpFp(blank.c_str()));
+  EXPECT_TRUE(has(signTextOf(reused), kToday + codes + "DISK"));
+  reused.setSkm("");
+  must(reused, reused.parseSkpFp(blank.c_str()));
+  EXPECT_TRUE(has(signTextOf(reused), kToday + checkCode + "DISK"));
+  reused.getJym().clear();
+  must(reused, reused.parseSkpFp(blank.c_str()));
+  EXPECT_TRUE(has(signTextOf(reused), kToday + "DISK"));
 }
 
 }  // namespace
