@@ -159,6 +159,8 @@ TEST(RateDocument, TheSentencesHold) {
       {{kVat.with(vatAt("0.09", "9") + "1.spbm=" + kRice), disk({13000})}, None},
       {{kVat.with("1.yhzcbs=1|1.zzstsgl=免税")}, None},
       {{kVat.with(vatAt("0.07", "7") + "1.yhzcbs=1|1.zzstsgl=免税")}, None},
+      {{kVat.with(vatAt("0.05", "5") + "1.yhzcbs=1|1.zzstsgl=按3%简易征收"), disk({13000})}, None},
+      {{kVat.with(vatAt("0", "0") + "1.spbm=" + kUntaxed + "|1.slbs=2|1.yhzcbs=7")}, None},
       {{kVat.with("hsslbs=1|" + reduced), both(reducedLevyCode(), disk({13000}))}, None},
       {{kVat.with("hsslbs=1|" + reduced), collection("08")}, None},
       {{kVat.with(vatAt("0.05", "5")), both(collection("08"), disk({3000}))}, None},
@@ -193,6 +195,31 @@ TEST(RateDocument, TheSentencesHold) {
   };
   for (const auto& [line, error] : cases) {
     EXPECT_EQ(checkedError(line), number(error)) << line.input.type() << ' ' << line.input.xml();
+  }
+}
+
+// The collection mode and the switches hold the invoices after DisPose as they held the one before it.
+TEST(RateDocument, TheSettingsStayThroughDisPose) {
+  const std::string reduced = "hsslbs=1|" + vatAt("0.015", "1.50") + "1.yhzcbs=1|1.zzstsgl=" + kReducedLevy;
+  const Preparation formerRates = [](CKwFpDl& fp) { fp.SetHdsl(true); };
+  const Preparation onePercent = [](CKwFpDl& fp) { fp.Setwyqh(true); };
+  const Preparation summaryItems = [](CKwFpDl& fp) { fp.Setdxqy(true); };
+  const std::vector<std::pair<Line, Error>> cases = {
+      {{kVat, collection("08")}, NotSmallScaleRate},
+      {{kVat.with(reduced), reducedLevyCode()}, None},
+      {{kVat.with(vatAt("0.17", "17")), both(formerRates, disk({17000}))}, None},
+      {{kVat.with(vatAt("0.01", "1")), both(collection("05"), onePercent)}, None},
+      {{kVat.with("1.spbm=" + kSummaryItem)}, None},
+  };
+  for (const auto& [line, error] : cases) {
+    CKwFpDl fp = newFacade(line.input.type());
+    if (line.setup) line.setup(fp);
+    summaryItems(fp);
+    must(fp, parse(fp, kVat.xml()));
+    fp.Check(kToday);
+    fp.DisPose();
+    must(fp, parse(fp, line.input.xml()));
+    EXPECT_EQ(static_cast<int>(fp.Check(kToday) & 0xFFFFU), number(error)) << line.input.xml();
   }
 }
 

@@ -77,7 +77,11 @@ TEST(SpecialKindsDocument, HoldsOnlyTheFeeLinesOfABluePurchase) {
                        {"1.slbs=1", ZeroRateMarkWithRate},
                        {"1.sl=0|1.se=0|1.slbs=1", ZeroRateNotAllowed},
                    });
-  expectLineChecks(Input("007").with("tspz=02"), "_FyxmN", {{"1.slbs=1", ZeroRateMarkWithRate}});
+  expectLineChecks(Input("007").with("tspz=02"), "_FyxmN",
+                   {
+                       {"1.slbs=1", ZeroRateMarkWithRate},
+                       {"1.sl=0.00|1.se=0|1.slbs=1", RateNotAllowed},
+                   });
   for (const char* type : {"004", "007"}) expectChecks(Input(type).asList().with("tspz=02"), {{"", None}});
   expectChecks(Input("007").asRed().with("tspz=02"), {{"", None}});
   expectChecks(Input("025").with("tspz=02"), {{"", None}});
