@@ -127,8 +127,8 @@ TEST(Facade, DisposalForgetsTheLastInvoicesLines) {
   }
 }
 
-// An answer without the signature that qmcs asks for leaves the one held, on a reused object the invoice before's, until
-// the client clears it. A qmcs that asks for none empties it.
+// An answer without the signature that qmcs asks for leaves the one held, on a reused object the invoice before's,
+// until the client clears it. A qmcs that asks for none empties it.
 TEST(Facade, AnAnswerWithoutSignatureKeepsTheOneHeld) {
   for (const std::string type : kTypes) {
     CKwFpDl fp = issued(Input(type));
