@@ -127,8 +127,8 @@ TEST(Facade, DisposalForgetsTheLastInvoicesLines) {
   }
 }
 
-// An answer without a signature leaves the one held, on a reused object the invoice before's, until the client
-// clears it.
+// An answer without the signature that qmcs asks for leaves the one held, on a reused object the invoice before's,
+// until the client clears it. A qmcs that asks for none empties it.
 TEST(Facade, AnAnswerWithoutSignatureKeepsTheOneHeld) {
   for (const std::string type : kTypes) {
     CKwFpDl fp = issued(Input(type));
@@ -146,6 +146,11 @@ TEST(Facade, AnAnswerWithoutSignatureKeepsTheOneHeld) {
     fp.setFpQm("");
     must(fp, fp.parseSkpFp(bare.c_str()));
     EXPECT_EQ(valueOf(fp, "qmz"), "") << type;
+
+    CKwFpDl unasked = checked(Input(type).with("qmcs=0000000000000000"));
+    unasked.setFpQm("HELD");
+    must(unasked, unasked.parseSkpFp(answerOf(unasked, 0).c_str()));
+    EXPECT_EQ(unasked.getQmz(), "") << type;
   }
 }
 
@@ -167,6 +172,11 @@ TEST(Facade, ShowsAStoredInvoiceByTheLastRecordRead) {
     must(voided, voided.parseSkpFp(answerOf(voided, 3).c_str()));
     must(voided, parseStored(voided, "<fp><fpsj><fpzt>0</fpzt></fpsj></fp>"));
     EXPECT_EQ(valueOf(voided, "fpzt"), "3") << type;
+
+    // A record read for the statistics counts as read too.
+    CKwFpDl counted = newFacade(type);
+    must(counted, counted.parseSkpFpTjxx(answerOf(voided, 3).c_str()));
+    EXPECT_EQ(valueOf(counted, "fpzt"), "3") << type;
   }
 }
 
