@@ -390,6 +390,8 @@ TEST(SignDocument, AVoidedBlankKeepsTheCodesThatTheObjectHeld) {
   const std::string blank = answerOf(reused, 2);
   must(reused, reused.parseSkpFp(blank.c_str()));
   EXPECT_TRUE(has(signTextOf(reused), kToday + codes + "DISK"));
+  reused.SetXmlFpXh(1);
+  EXPECT_EQ(valueOf(reused, "jym"), checkCode) << "the result XML too";
   reused.setSkm("");
   must(reused, reused.parseSkpFp(blank.c_str()));
   EXPECT_TRUE(has(signTextOf(reused), kToday + checkCode + "DISK"));
