@@ -43,7 +43,7 @@ CKwFpDl parsedLine(const std::string& invoice, const std::string& mode, const Fi
     if (tag == "sl") rate = value;
   }
   changes += "|1.spbm=" + goodsCodeOf(rate);
-  if (mode == "1") changes += "|1.yhzcbs=1|1.zzstsgl=按5%简易征收减按1.5%计征";
+  if (mode == "1") changes += "|1.yhzcbs=1|1.zzstsgl=" + kReducedLevy;
   CKwFpDl fp = parsed(input.with(changes));
   if (mode == "1") fp.SetLxkzxx("0433", 3);
   return fp;

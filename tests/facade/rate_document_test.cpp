@@ -16,7 +16,6 @@ using enum Error;
 
 const std::filesystem::path kDocument = sourceFile("docs/input-xml.md");
 
-const std::string kReducedLevy = "按5%简易征收减按1.5%计征";
 const std::string kWithdrawn = "1060409000000000000";
 const std::string kSummaryItem = "1060400000000000000";
 const std::string kRareEarth = "1020403030200000000";
@@ -66,7 +65,7 @@ int checkedError(const Line& line) {
   CKwFpDl fp = newFacade(line.input.type());
   if (line.setup) line.setup(fp);
   must(fp, parse(fp, line.input.xml()));
-  return static_cast<int>(fp.Check(kToday) & 0xFFFFU);
+  return checkedNumber(fp);
 }
 
 int number(Error error) { return static_cast<int>(error); }
@@ -222,7 +221,7 @@ TEST(RateDocument, TheSettingsStayThroughDisPose) {
     fp.Check(kToday);
     fp.DisPose();
     must(fp, parse(fp, line.input.xml()));
-    EXPECT_EQ(static_cast<int>(fp.Check(kToday) & 0xFFFFU), number(error)) << line.input.xml();
+    EXPECT_EQ(checkedNumber(fp), number(error)) << line.input.xml();
   }
 }
 

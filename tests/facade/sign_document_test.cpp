@@ -260,7 +260,7 @@ std::vector<Variant> changedInvoices() {
       {Input("004").with("1.spsl=1.123456785|1.dj=")},
       {Input("004").with("1.spsl=3|1.dj=")},
       {Input("004").with("jshj=113")},
-      {Input("004").with(levy + "1.zzstsgl=按5%简易征收减按1.5%计征"), levyAllowed},
+      {Input("004").with(levy + "1.zzstsgl=" + kReducedLevy), levyAllowed},
       {Input("026"), [](CKwFpDl& fp) { fp.SetPTXX("01", "M"); }},
       {Input("007"), longCode},
       {Input("007").asRed().with("yfpdm=003100201130"), longCode},

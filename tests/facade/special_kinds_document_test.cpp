@@ -28,13 +28,10 @@ std::string quoted(const std::string& text) { return text.empty() ? "" : "`" + t
 // A cell's outcome of a check: "passes", or the error's number.
 std::string said(Error error) { return error == None ? "passes" : std::to_string(static_cast<int>(error)); }
 
-// The number of the error that Check gives, 0 when it passes.
-int checkedError(CKwFpDl& fp) { return static_cast<int>(fp.Check(kToday) & 0xFFFFU); }
-
 int checkedError(const Input& input, const Preparation& setup = {}) {
   CKwFpDl fp = parsed(input);
   if (setup) setup(fp);
-  return checkedError(fp);
+  return checkedNumber(fp);
 }
 
 // --- Farm produce
@@ -196,7 +193,7 @@ TEST(SpecialKindsDocument, TestsNoRareEarthCodeForAnotherCategory) {
   CKwFpDl fp = newFacade("004");
   kRareEarthEnterprise(fp);
   must(fp, parse(fp, missing));
-  EXPECT_EQ(checkedError(fp), 0);
+  EXPECT_EQ(checkedNumber(fp), 0);
   fp.DisPose();
   must(fp, parse(fp, rareEarth("V2", kPens).xml()));
   EXPECT_TRUE(gave(fp, fp.Check(kToday), NotRareEarthCode, "_FyxmN1"));
@@ -253,7 +250,7 @@ TEST(SpecialKindsDocument, NamesEachBuiltInOilCodeAndItsLitresPerTon) {
     for (const std::string& index : {row.index, lowerCase(row.index)}) {
       CKwFpDl fp = parsed(oil(row.spbm));
       fp.SetSpbmxx(1, index.c_str());
-      EXPECT_EQ(checkedError(fp), 0) << index;
+      EXPECT_EQ(checkedNumber(fp), 0) << index;
       EXPECT_EQ(litresOf(fp), Texts{row.spbm + " " + row.litresPerTon}) << index;
       EXPECT_EQ(checkedError(oil(next.spbm), holding(1, index)), static_cast<int>(NotOilCode)) << index;
     }
@@ -289,7 +286,7 @@ TEST(SpecialKindsDocument, SaysWhichIndexesHoldWhichOilCodes) {
   fp.SetSpbmxx(1, "07");
   fp.DisPose();
   must(fp, parse(fp, oil(first).xml()));
-  EXPECT_EQ(checkedError(fp), notOil) << "the codes stay through DisPose";
+  EXPECT_EQ(checkedNumber(fp), notOil) << "the codes stay through DisPose";
 }
 
 TEST(SpecialKindsDocument, CountsTheLitresOfEachOilCode) {

@@ -37,6 +37,8 @@ testing::AssertionResult gave(const CKwFpDl& fp, std::uint64_t code, Error error
                                      << (code & 0xFFFFU) << ' ' << testing::PrintToString(fp.GetErrMsg());
 }
 
+int checkedNumber(CKwFpDl& fp) { return static_cast<int>(fp.Check(kToday) & 0xFFFFU); }
+
 void expectChecks(const Input& valid, const std::vector<RuleCase>& cases, const Preparation& setup) {
   for (const RuleCase& rule : cases) {
     CKwFpDl fp = parsed(valid.with(rule.changes));

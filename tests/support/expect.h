@@ -28,6 +28,9 @@ struct RuleCase {
 };
 void expectChecks(const Input& valid, const std::vector<RuleCase>& cases, const Preparation& setup = {});
 
+// The number of the error that Check gives, as the documents name it; 0 when it passes.
+int checkedNumber(CKwFpDl& fp);
+
 // The same, where every error is one of a line: its detail is the tag and the line's number, 1 unless given.
 void expectLineChecks(const Input& valid, const std::string& tag, std::vector<RuleCase> cases,
                       const Preparation& setup = {});

@@ -17,6 +17,9 @@ inline const std::string kPetrol = "1070101010100000000";
 inline const std::string kCars = "1090305010100000000";
 inline const std::string kUntaxed = "6010000000000000000";
 
+// The policy of the reduced levy, 5% levied at 1.5%.
+inline const std::string kReducedLevy = "按5%简易征收减按1.5%计征";
+
 // An amount of the input as whole fen, and back with two decimals.
 long long fenOf(const std::string& amount);
 std::string yuanOf(long long fen);
